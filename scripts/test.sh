@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The test command: installs what is missing, then builds and runs every test twice,
+# optimised and under AddressSanitizer + UndefinedBehaviorSanitizer.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$root/scripts/deps.sh"
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+jobs="$(nproc)"
+
+echo "== optimised build =="
+bash "$root/scripts/build.sh" build/release Release
+(cd "$root/build/release" && ctest --output-on-failure -j "$jobs" --timeout 600)
+
+echo "== sanitizer build =="
+bash "$root/scripts/build.sh" build/asan RelWithDebInfo -DRW_SANITIZE=ON -DRW_BUILD_BENCH=OFF
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
+(cd "$root/build/asan" && ctest --output-on-failure -j "$jobs" --timeout 900)
+echo "All tests passed (optimised and sanitized)."

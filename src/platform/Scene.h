@@ -1,0 +1,70 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace rw::platform {
+
+// Owns every object, runs the frame and the lifecycle in creation order, and destroys objects at
+// the end of the frame in which Destroy was called.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene most recently created and still alive.
+    static Scene* Current() { return current_; }
+
+    GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    // One frame of `realSeconds` (scaled by Time::timeScale for game time).
+    void Step(float realSeconds);
+    // Headless: fixed steps of Time::fixedStep until `realSeconds` have passed.
+    void Tick(float realSeconds);
+    void RunFrames(int frames);
+
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_) {
+            if (auto* t = dynamic_cast<T*>(c); t && Alive(c, includeInactive)) return t;
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_) {
+            if (auto* t = dynamic_cast<T*>(c); t && Alive(c, includeInactive)) out.push_back(t);
+        }
+        return out;
+    }
+
+    GameObject* Find(const std::string& name) const;
+    std::vector<GameObject*> RootObjects() const;
+    size_t ObjectCount() const { return objects_.size(); }
+
+private:
+    friend class GameObject;
+    void Register(Component* component) { components_.push_back(component); }
+    static bool Alive(const Component* c, bool includeInactive);
+    void MarkDestroyed(GameObject* object);
+    void FlushDestroyed();
+    void TearDown(GameObject* object);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order, the order of every frame pass
+    std::vector<GameObject*> pendingObjects_;
+    std::vector<Component*> pendingComponents_;
+    float tickRemainder_ = 0;
+    static inline Scene* current_ = nullptr;
+};
+
+}  // namespace rw::platform

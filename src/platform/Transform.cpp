@@ -1,0 +1,89 @@
+#include "platform/Transform.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace rw::platform {
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+
+void Transform::SetPosition(const Vector3& world) {
+    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+
+void Transform::SetRotation(const Quaternion& world) {
+    localRotation = parent_ ? parent_->rotation().Inverse() * world : world;
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    Vector3 p = localRotation * Vector3::Scale(localScale, local) + localPosition;
+    return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    p = localRotation.Inverse() * (p - localPosition);
+    auto safeDiv = [](float v, float s) { return s != 0 ? v / s : 0.f; };
+    return {safeDiv(p.x, localScale.x), safeDiv(p.y, localScale.y), safeDiv(p.z, localScale.z)};
+}
+
+void Transform::LookAtFlat(const Vector3& target) {
+    Vector3 d = target - position();
+    d.y = 0;
+    if (d.sqrMagnitude() > 1e-12f) SetRotation(Quaternion::LookRotation(d));
+}
+
+void Transform::LookAt(const Vector3& target) {
+    Vector3 d = target - position();
+    if (d.sqrMagnitude() > 1e-12f) SetRotation(Quaternion::LookRotation(d));
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Detach();
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+    }
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == ancestor) return true;
+    }
+    return false;
+}
+
+size_t Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& s = parent_->children_;
+    return static_cast<size_t>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(size_t index) {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    s.erase(std::find(s.begin(), s.end(), this));
+    s.insert(s.begin() + static_cast<std::ptrdiff_t>(std::min(index, s.size())), this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+void Transform::Detach() {
+    if (!parent_) return;
+    std::erase(parent_->children_, this);
+    parent_ = nullptr;
+}
+
+}  // namespace rw::platform
