@@ -1,0 +1,11 @@
+#include "platform/MemoryPrefs.h"
+
+namespace rw::platform {
+
+bool MemoryPrefs::Save() {
+    ++saveCount_;
+    MarkSaved();
+    return true;
+}
+
+}  // namespace rw::platform
