@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace rw {
+
+// Where the remote configuration document comes from. Implementations hold no state that changes
+// after construction, so their calls may run on any thread at the same time.
+class ConfigTransport {
+public:
+    struct Download {
+        bool ok = false;
+        std::string body;
+        std::string error;  // why it failed, naming the address
+    };
+
+    // A document larger than this is refused: the configuration is a few hundred keys.
+    static constexpr size_t kMaxDocumentBytes = size_t{4} << 20;
+
+    virtual ~ConfigTransport() = default;
+
+    virtual Download Fetch() const = 0;
+    // Whether the document's host answers at all.
+    virtual bool IsReachable() const = 0;
+    // True when Fetch and IsReachable wait on the network and belong on a worker thread.
+    virtual bool BlocksCaller() const = 0;
+
+    // The transport for a file://, http:// or https:// address; none, with the reason in `error`, for
+    // any other address.
+    static std::unique_ptr<ConfigTransport> ForUrl(std::string_view url, std::string& error);
+};
+
+}  // namespace rw
