@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/Collider.h"
+
+namespace rw::platform {
+
+// A box of `size` along the object's own axes, oriented with the object.
+class BoxCollider : public Collider {
+public:
+    Vector3 size = Vector3::one();
+
+    Box WorldBox() const;
+
+    Sphere WorldBounds() const override;
+    std::optional<CastHit> Cast(const Ray& ray, float castRadius, float maxDistance) const override;
+    bool OverlapsSphere(const Sphere& sphere) const override;
+    bool OverlapsBox(const Box& box) const override;
+    bool Overlaps(const Collider& other) const override { return other.OverlapsBox(WorldBox()); }
+};
+
+}  // namespace rw::platform
