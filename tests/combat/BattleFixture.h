@@ -19,6 +19,7 @@
 #include "combat/TowerSettings.h"
 #include "combat/TowerSwitch.h"
 #include "core/PlayerData.h"
+#include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/Random.h"
 #include "platform/RecordingAudio.h"
@@ -108,7 +109,8 @@ protected:
         wiring.criticalDamageNumber = criticalNumbers;
         wiring.projectilePool = enemyProjectiles;
         wiring.layer = settings.enemyLayer;
-        enemyPool = scene.CreateGameObject("EnemyPool")->AddComponent<ObjectPooler>(EnemyCatalogue::MakePrefab(kind, wiring));
+        enemyPool =
+            scene.CreateGameObject("EnemyPool")->AddComponent<ObjectPooler>(EnemyCatalogue::MakePrefab(kind, wiring));
     }
 
     std::vector<UpgradesData> definitions;
@@ -183,10 +185,12 @@ private:
         criticalNumbers = critObject->AddComponent<DamageNumberSpawner>();
         criticalNumbers->pool = critPool;
 
-        towerProjectiles = scene.CreateGameObject("TowerShots")
-                               ->AddComponent<ObjectPooler>(settings.ProjectilePrefab("Shot", settings.towerProjectile));
-        enemyProjectiles = scene.CreateGameObject("EnemyShots")
-                               ->AddComponent<ObjectPooler>(settings.ProjectilePrefab("Arrow", settings.enemyProjectile));
+        towerProjectiles =
+            scene.CreateGameObject("TowerShots")
+                ->AddComponent<ObjectPooler>(settings.ProjectilePrefab("Shot", settings.towerProjectile));
+        enemyProjectiles =
+            scene.CreateGameObject("EnemyShots")
+                ->AddComponent<ObjectPooler>(settings.ProjectilePrefab("Arrow", settings.enemyProjectile));
         auto* poolManager = scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>();
         deathEffects = scene.CreateGameObject("DeathFX")->AddComponent<ObjectPooler>(
             Prefab{"DeathFX", [](platform::Scene& s) { return s.CreateGameObject("DeathFX"); }});
@@ -198,8 +202,12 @@ private:
         object->SetActive(false);
         object->tag = "Player";
         object->layer = settings.playerLayer;
-        object->AddComponent<platform::SphereCollider>()->radius = 2;
+        // Tall enough for the enemies' shots, which aim above the tower's base.
+        auto* body = object->AddComponent<platform::BoxCollider>();
+        body->size = {4, 10, 4};
+        body->center = {0, 5, 0};
         turret = object->AddComponent<PlayerTurret>();
+        turret->attackRange = 34;  // the range stat: 30 plus the tower's width
         tower = object->AddComponent<HealthManager>();
         tower->playerData = &playerData;
         turret->healthManager = tower;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ServicesTempDir.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -678,7 +680,8 @@ protected:
     }
 
     std::filesystem::path authored = std::filesystem::path(RW_SOURCE_DIR) / "assets/data/spawner.json";
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "rw_spawner_asset_test.json";
+    platform::testing::TempDir dir;  // one per test: ctest runs tests in parallel
+    std::filesystem::path file = dir / "rw_spawner_asset_test.json";
 };
 
 TEST_F(SpawnerAssetTest, TheAuthoredFileLoads) {

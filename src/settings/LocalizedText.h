@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "platform/CallbackList.h"
+#include "platform/Component.h"
+
+namespace rw::platform {
+class Localization;
+class Text;
+}  // namespace rw::platform
+
+namespace rw {
+
+// Keeps a label in the selected language: it writes its string-table entry into the text now and
+// again on every locale change. The localization must outlive the scene.
+class LocalizedText : public platform::Component {
+public:
+    // Adds the component to the label's object and shows the entry at once.
+    static LocalizedText* Attach(platform::Text& text, platform::Localization& localization, std::string table,
+                                 std::string key);
+
+    void Refresh();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    platform::Text* text_ = nullptr;
+    platform::Localization* localization_ = nullptr;
+    std::string table_;
+    std::string key_;
+    platform::CallbackList<>::Token token_ = 0;
+};
+
+}  // namespace rw

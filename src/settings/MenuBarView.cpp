@@ -1,0 +1,211 @@
+#include "settings/MenuBarView.h"
+
+#include <string>
+
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "settings/BackButtonManager.h"
+#include "settings/CameraAnimation.h"
+#include "settings/LocalizedText.h"
+#include "settings/SlideAnimation.h"
+#include "settings/TabButtonS.h"
+#include "settings/TabGroup.h"
+
+namespace rw {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Theme;
+using platform::UIFactory;
+
+constexpr float kCanvasWidth = platform::Canvas::defaultReferenceResolution.x;
+constexpr float kCanvasHeight = platform::Canvas::defaultReferenceResolution.y;
+constexpr float kBarHeight = 180;  // the tabs; the bar's colour runs on under the gesture strip
+constexpr float kTabWidth = kCanvasWidth / MenuBarView::kPageCount;
+constexpr float kPageHeight = kCanvasHeight - Theme::safeAreaBottom - kBarHeight - MenuBarView::kPageTop;
+constexpr float kHeaderHeight = 120;
+constexpr float kCloseButtonWidth = 240;
+constexpr float kSlideDistance = 160;
+constexpr int32_t kPopupSortingOrder = 100;
+constexpr Color kInactiveShade{0, 0, 0, 0.2f};
+constexpr Color kLockedShade{0, 0, 0, 0.65f};
+
+struct TabContent {
+    const char* name;
+    const char* key;  // in the "Main" table
+    const char* sprite;
+};
+
+constexpr std::array<TabContent, MenuBarView::kPageCount> kTabs{{
+    {"Upgrades", "tab_upgrades", "tab_upgrades"},
+    {"Cards", "tab_cards", "tab_cards"},
+    {"Summon", "tab_summon", "tab_summon"},
+    {"Dungeons", "tab_dungeons", "tab_dungeons"},
+    {"Shop", "tab_shop", "tab_shop"},
+}};
+
+platform::Text* LocalizedLabel(GameObject* parent, const std::string& name, platform::Localization& localization,
+                               const std::string& table, const std::string& key, float fontSize) {
+    platform::Text* text = UIFactory::CreateLabel(parent, name, "", fontSize);
+    LocalizedText::Attach(*text, localization, table, key);
+    return text;
+}
+
+platform::Button* LocalizedButton(GameObject* parent, const std::string& name, platform::Localization& localization,
+                                  const std::string& table, const std::string& key, Color color) {
+    platform::Button* button = UIFactory::CreateButton(parent, name, "", color);
+    auto* label = button->gameObject()->Find("Label")->GetComponent<platform::Text>();
+    LocalizedText::Attach(*label, localization, table, key);
+    return button;
+}
+
+platform::Image* Overlay(GameObject* parent, const std::string& name, Color color) {
+    platform::Image* overlay = UIFactory::CreatePanel(parent, name, color);
+    overlay->raycastTarget = false;
+    overlay->cornerRadius = 0;
+    return overlay;
+}
+
+TabButtonS* BuildTab(GameObject* bar, size_t index, TabGroup* group, platform::Localization& localization) {
+    const TabContent& content = kTabs[index];
+    platform::Image* background = UIFactory::CreatePanel(bar, std::string(content.name) + "Tab", Theme::panel);
+    background->cornerRadius = 0;
+    UIFactory::RectOf(background)->Place({0, 0}, {kTabWidth * static_cast<float>(index), 0}, {kTabWidth, kBarHeight});
+    GameObject* object = background->gameObject();
+
+    platform::Image* active = UIFactory::CreatePanel(object, "Active", Theme::accent);
+    active->raycastTarget = false;
+    UIFactory::RectOf(active)->Place({0.5f, 0}, {0, 0}, {kTabWidth - 2 * Theme::padding, 8});
+    platform::Image* inactive = Overlay(object, "Inactive", kInactiveShade);
+    platform::Image* icon = UIFactory::CreateIcon(object, "Icon", content.sprite);
+    UIFactory::RectOf(icon)->Place({0.5f, 0}, {0, 20}, {Theme::iconSize, Theme::iconSize});
+    platform::Text* label = LocalizedLabel(object, "Label", localization, "Main", content.key, Theme::smallFontSize);
+    UIFactory::RectOf(label)->Place({0.5f, 1}, {0, -12}, {kTabWidth, 48});
+    platform::Image* locked = Overlay(object, "Locked", kLockedShade);
+    LocalizedLabel(locked->gameObject(), "ComingSoon", localization, "Main", "coming_soon", Theme::smallFontSize);
+
+    auto* tab = object->AddComponent<TabButtonS>();
+    tab->tabGroup = group;
+    tab->text = label;
+    tab->Active = active->gameObject();
+    tab->Inactive = inactive->gameObject();
+    tab->Locked = locked->gameObject();
+    tab->isLocked = index != static_cast<size_t>(MenuBarView::Page::Upgrades);
+    return tab;
+}
+
+// A page over the lower screen with its title and close control; returns its content area.
+GameObject* BuildPage(GameObject* root, size_t index, TabGroup* bar, platform::Localization& localization,
+                      GameObject*& page) {
+    const TabContent& content = kTabs[index];
+    platform::Image* panel = UIFactory::CreatePanel(root, std::string(content.name) + "Page", Theme::background);
+    UIFactory::RectOf(panel)->Place({0.5f, 1}, {0, -(Theme::safeAreaBottom + kBarHeight)}, {kCanvasWidth, kPageHeight});
+    page = panel->gameObject();
+    page->SetActive(false);  // a tab bar starts closed; the slide takes its end position on first show
+    page->AddComponent<platform::CanvasGroup>();
+    page->AddComponent<SlideAnimation>()->InitialDelta = {0, kSlideDistance};
+
+    platform::Text* title = LocalizedLabel(page, "Title", localization, "Main", content.key, Theme::headerFontSize);
+    title->alignment = platform::TextAnchor::MiddleLeft;
+    title->bold = true;
+    UIFactory::RectOf(title)->Place({0, 0}, {Theme::padding, 12},
+                                    {kCanvasWidth - kCloseButtonWidth - 3 * Theme::padding, 96});
+    platform::Button* close = LocalizedButton(page, "CloseButton", localization, "Main", "close", Theme::panelLight);
+    UIFactory::RectOf(close)->Place({1, 0}, {-Theme::padding, 12}, {kCloseButtonWidth, 96});
+    close->onClick.Add(bar, [bar] { bar->CloseButton(true); });
+
+    platform::RectTransform* areaRect = UIFactory::CreateRect(page, "Content");
+    areaRect->Stretch(0, kHeaderHeight, 0, 0);
+    GameObject* area = areaRect->gameObject();
+    if (index != static_cast<size_t>(MenuBarView::Page::Upgrades)) {
+        LocalizedLabel(area, "ComingSoon", localization, "Main", "coming_soon", Theme::bodyFontSize);
+    }
+    return area;
+}
+
+CameraAnimation* BuildCameraAnimation(platform::Camera* camera) {
+    if (!camera) return nullptr;
+    auto* animation = camera->gameObject()->AddComponent<CameraAnimation>();
+    const float height = camera->transform().localPosition.z;
+    // Centres the battle in the strip a page leaves open above it.
+    const float openCentre = (Theme::safeAreaTop + MenuBarView::kPageTop) / 2;
+    const float shift = (kCanvasHeight / 2 - openCentre) / kCanvasHeight * 2 * camera->orthographicSize;
+    animation->yPosOutsideMenu = height;
+    animation->yPosInMenu = height - shift;
+    return animation;
+}
+
+GameObject* BuildExitConfirmation(GameObject* canvasRoot, BackButtonManager* back,
+                                  platform::Localization& localization) {
+    GameObject* layer = canvasRoot->scene()->CreateGameObject("ExitConfirmation", canvasRoot);
+    layer->AddComponent<platform::Canvas>()->sortingOrder = kPopupSortingOrder;
+    layer->AddComponent<platform::RectTransform>();
+    platform::Image* shade = UIFactory::CreatePanel(layer, "Popup", Theme::shade);
+    shade->cornerRadius = 0;
+    GameObject* popup = shade->gameObject();
+    popup->AddComponent<platform::CanvasGroup>();
+    popup->SetActive(false);
+
+    platform::Image* dialog = UIFactory::CreatePanel(popup, "Dialog", Theme::panel);
+    UIFactory::RectOf(dialog)->Place({0.5f, 0.5f}, {}, {880, 600});
+    GameObject* box = dialog->gameObject();
+    platform::Text* title =
+        LocalizedLabel(box, "Title", localization, "Popups", "exit_title", Theme::titleFontSize);
+    title->bold = true;
+    UIFactory::RectOf(title)->Place({0.5f, 0}, {0, 40}, {800, 100});
+    platform::Text* message =
+        LocalizedLabel(box, "Message", localization, "Popups", "exit_body", Theme::bodyFontSize);
+    UIFactory::RectOf(message)->Place({0.5f, 0}, {0, 160}, {800, 200});
+    platform::Button* quit = LocalizedButton(box, "QuitButton", localization, "Popups", "exit_quit", Theme::negative);
+    UIFactory::RectOf(quit)->Place({0, 1}, {Theme::padding * 2, -40}, {Theme::buttonWidth, Theme::buttonHeight});
+    quit->onClick.Add(back, [back] { back->ExitGame(); });
+    platform::Button* cancel = LocalizedButton(box, "CancelButton", localization, "Popups", "exit_cancel", Theme::button);
+    UIFactory::RectOf(cancel)->Place({1, 1}, {-Theme::padding * 2, -40}, {Theme::buttonWidth, Theme::buttonHeight});
+    cancel->onClick.Add(back, [back] { back->HideExitConfirmationPopup(); });
+    return popup;
+}
+
+}  // namespace
+
+MenuBarView BuildMenuBar(GameObject* canvasRoot, platform::Camera* worldCamera, platform::Localization& localization,
+                         platform::App* app) {
+    MenuBarView view;
+    platform::Image* barPanel = UIFactory::CreatePanel(canvasRoot, "MenuBar", Theme::panel);
+    barPanel->cornerRadius = 0;
+    UIFactory::RectOf(barPanel)->Place({0.5f, 1}, {}, {kCanvasWidth, kBarHeight + Theme::safeAreaBottom});
+    GameObject* bar = barPanel->gameObject();
+
+    view.tabBar = bar->AddComponent<TabGroup>();
+    view.tabBar->isTabBar = true;
+    view.tabBar->tabIdleColor = Theme::panel;
+    view.tabBar->tabSelectedColor = Theme::panelLight;
+    view.tabBar->tabTextIdleColor = Theme::textMuted;
+    view.tabBar->tabTextSelectedColor = Theme::text;
+    view.cameraAnimation = BuildCameraAnimation(worldCamera);
+    view.tabBar->cameraAnimation = view.cameraAnimation;
+
+    for (size_t i = 0; i < MenuBarView::kPageCount; ++i) {
+        view.contents[i] = BuildPage(canvasRoot, i, view.tabBar, localization, view.pages[i]);
+        view.tabs[i] = BuildTab(bar, i, view.tabBar, localization);
+    }
+    view.tabBar->tabPages.assign(view.pages.begin(), view.pages.end());
+    // The bar draws over the pages' edge.
+    bar->transform().SetAsLastSibling();
+
+    view.backButton = bar->AddComponent<BackButtonManager>();
+    view.backButton->tabGroup = view.tabBar;
+    view.backButton->app = app;
+    view.exitConfirmationPopup = BuildExitConfirmation(canvasRoot, view.backButton, localization);
+    view.backButton->exitConfirmationPopup = view.exitConfirmationPopup;
+    return view;
+}
+
+}  // namespace rw
