@@ -1,0 +1,24 @@
+#include "save/UpgradesSaveSection.h"
+
+#include "stats/UpgradesAllDataSingleton.h"
+#include "stats/UpgradesData.h"
+
+namespace rw {
+
+void UpgradesSaveSection::Save(platform::SaveKeySet& keys) {
+    for (size_t i = 0; i < upgrades_.size(); ++i) keys.SetInt(Key(i + 1), upgrades_[i]->level);
+}
+
+void UpgradesSaveSection::Load(const platform::SaveKeySet& keys) {
+    for (size_t i = 0; i < upgrades_.size(); ++i) upgrades_[i]->level = keys.GetInt(Key(i + 1), 1);
+    if (!stats_) return;
+    for (UpgradesData* data : {stats_->idleTime, stats_->skillCooldown}) {
+        if (data) stats_->UpdateValue(*data);
+    }
+}
+
+void UpgradesSaveSection::NewGame() {
+    for (UpgradesData* data : upgrades_) data->level = 1;
+}
+
+}  // namespace rw
