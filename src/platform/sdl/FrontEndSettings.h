@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace rw::platform {
+class JsonReader;
+}
+
+namespace rw::platform::sdl {
+
+// What the windowed front end reads from its settings file ("window.json" in the data directory, or
+// the file named by --settings) and from its command-line flags, which win.
+struct FrontEndSettings {
+    int windowWidth = 540;
+    int windowHeight = 960;
+    int targetFrameRate = 60;
+    bool vsync = true;
+    std::string fontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::string fontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // The first of these that exists serves ja, ko and zh.
+    std::vector<std::string> fontCjk = {
+        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+    };
+
+    // A missing file leaves the defaults; a broken one is logged and leaves them too.
+    static FrontEndSettings Load(const std::filesystem::path& file);
+    static std::filesystem::path DefaultFile();
+};
+
+void ReadFields(const JsonReader& reader, FrontEndSettings& settings);
+
+}  // namespace rw::platform::sdl

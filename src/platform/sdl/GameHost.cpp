@@ -1,0 +1,230 @@
+#include "platform/sdl/GameHost.h"
+
+#include <SDL_ttf.h>
+
+#include <thread>
+
+#include "platform/Localization.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/SilentAudio.h"
+#include "platform/Time.h"
+#include "platform/sdl/ClipSynth.h"
+#include "platform/sdl/FontLibrary.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/IconPainter.h"
+#include "platform/sdl/InputRouter.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/PngWriter.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlAudioOutput.h"
+#include "platform/sdl/SoftwareMixer.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/UiDrawer.h"
+#include "platform/sdl/WorldDrawer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Theme.h"
+
+namespace rw::platform::sdl {
+namespace {
+constexpr Color kLetterboxBars = Color::FromHex(0x000000);
+
+void SetPortraitHints() {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the back key arrives as SDLK_AC_BACK
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+}
+}  // namespace
+
+GameHost::GameHost(FrontEndSettings settings, Options options)
+    : settings_(std::move(settings)), options_(std::move(options)), app_(std::make_unique<SdlApp>()) {
+    silent_ = std::make_unique<SilentAudio>();
+    audio_ = silent_.get();
+}
+
+GameHost::~GameHost() {
+    if (localization_) localization_->LocaleChanged().Remove(localeToken_);
+    ui_.reset();
+    world_.reset();
+    texts_.reset();
+    fonts_.reset();
+    if (ttfReady_) TTF_Quit();
+    rendererOwner_.reset();
+    windowOwner_.reset();
+    audioOutput_.reset();
+    if (videoReady_) SDL_Quit();
+}
+
+bool GameHost::Open() {
+    if (options_.headless) return true;
+    SetPortraitHints();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
+        return false;
+    }
+    videoReady_ = true;
+    if (!OpenWindow() || !OpenRenderer()) return false;
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("Cannot start the font renderer: ") + TTF_GetError());
+        return false;
+    }
+    ttfReady_ = true;
+    fonts_ = std::make_unique<FontLibrary>(settings_);
+    texts_ = std::make_unique<TextCache>(renderer_, *fonts_);
+    icons_ = std::make_unique<IconPainter>();
+    painter_ = std::make_unique<Painter>(renderer_);
+    world_ = std::make_unique<WorldDrawer>(*painter_, *texts_, *icons_);
+    ui_ = std::make_unique<UiDrawer>(*painter_, *texts_, *icons_);
+    input_ = std::make_unique<InputRouter>(*app_);
+    if (options_.sound) OpenSound();
+    UpdateMapping();
+    return true;
+}
+
+bool GameHost::OpenWindow() {
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.hiddenWindow) flags |= SDL_WINDOW_HIDDEN;
+    windowOwner_.reset(SDL_CreateWindow("Ringward", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(settings_.windowWidth, 1), std::max(settings_.windowHeight, 1),
+                                        flags));
+    window_ = windowOwner_.get();
+    if (!window_) {
+        Log::Error(std::string("Cannot open the game window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    return true;
+}
+
+bool GameHost::OpenRenderer() {
+    // A screenshot is drawn in software so that it looks the same on every machine.
+    const bool software = options_.softwareRenderer || !options_.screenshot.empty();
+    Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (settings_.vsync && !software) flags |= SDL_RENDERER_PRESENTVSYNC;
+    rendererOwner_.reset(SDL_CreateRenderer(window_, -1, flags));
+    if (!rendererOwner_ && !software) {
+        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        rendererOwner_.reset(SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE));
+    }
+    renderer_ = rendererOwner_.get();
+    if (!renderer_) {
+        Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void GameHost::OpenSound() {
+    mixer_ = std::make_unique<SoftwareMixer>(SdlAudioOutput::kSampleRate);
+    for (ClipSynth::NamedClip& clip : ClipSynth::BuildAll(mixer_->SampleRate())) {
+        mixer_->AddClip(std::move(clip.name), std::move(clip.samples));
+    }
+    audio_ = mixer_.get();
+    audioOutput_ = std::make_unique<SdlAudioOutput>(*mixer_);
+}
+
+void GameHost::SetLocale(std::string_view locale) {
+    if (fonts_ && fonts_->SetLocale(locale)) texts_->Clear();
+}
+
+void GameHost::FollowLocale(Localization& localization) {
+    if (localization_) localization_->LocaleChanged().Remove(localeToken_);
+    localization_ = &localization;
+    localeToken_ = localization.LocaleChanged().Add([this] { SetLocale(localization_->Locale()); });
+    SetLocale(localization.Locale());
+}
+
+void GameHost::UpdateMapping() {
+    int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    box_ = Letterbox::Fit(outputW, outputH);
+    const Vector2 output{static_cast<float>(outputW), static_cast<float>(outputH)};
+    const Vector2 perPoint{windowW > 0 ? output.x / static_cast<float>(windowW) : 1.f,
+                           windowH > 0 ? output.y / static_cast<float>(windowH) : 1.f};
+    input_->SetMapping(box_, perPoint, output);
+}
+
+void GameHost::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateMapping();
+        if (audioOutput_) audioOutput_->HandleEvent(event);
+        input_->Handle(event, EventSystem::Instance);
+    }
+    input_->SyncTextInput(EventSystem::Instance);
+}
+
+void GameHost::Render(const Scene* scene) {
+    UpdateMapping();
+    painter_->Clear(kLetterboxBars);
+    painter_->PushClip({box_.offsetX, box_.offsetY, box_.Width(), box_.Height()});
+    if (scene) {
+        world_->Draw(*scene, box_);
+        for (Canvas* canvas : Canvas::SortedCanvases(*scene)) canvas->scaleFactor = box_.scale;
+        drawList_.clear();
+        Canvas::CollectSceneDrawList(*scene, drawList_);
+        ui_->Draw(drawList_, box_);
+    } else {
+        painter_->FillRect({box_.offsetX, box_.offsetY, box_.Width(), box_.Height()}, Theme::background);
+    }
+    painter_->PopClip();
+    texts_->EndFrame();
+}
+
+void GameHost::Present() { SDL_RenderPresent(renderer_); }
+
+bool GameHost::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) return false;
+    rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4) != 0) {
+        Log::Error(std::string("Cannot read the frame back: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool GameHost::SaveScreenshot(const std::filesystem::path& file) {
+    std::vector<uint8_t> rgba;
+    int width = 0, height = 0;
+    if (!ReadPixels(rgba, width, height)) return false;
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window has no transparency
+    if (!PngWriter::Write(file, width, height, rgba)) return false;
+    Log::Info("Screenshot written to " + file.string());
+    return true;
+}
+
+int GameHost::Run(SceneManager& scenes) {
+    const int status = options_.headless ? RunHeadless(scenes) : RunWindowed(scenes);
+    scenes.Unload();
+    return status;
+}
+
+int GameHost::RunHeadless(SceneManager& scenes) {
+    for (int frame = 0; (options_.frames < 0 || frame < options_.frames) && !app_->QuitRequested(); ++frame) {
+        scenes.Step(Time::fixedStep);
+    }
+    return 0;
+}
+
+int GameHost::RunWindowed(SceneManager& scenes) {
+    // A screenshot run takes fixed steps as fast as it can, so that the picture is the same every time.
+    const bool fixedSteps = !options_.screenshot.empty();
+    FramePacer pacer(settings_.targetFrameRate);
+    int status = 0;
+    for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        PumpEvents();
+        if (app_->QuitRequested()) break;
+        scenes.Step(fixedSteps ? Time::fixedStep : pacer.Measure(FramePacer::Clock::now()));
+        Render(scenes.Active());
+        const bool last = options_.frames > 0 && frame + 1 == options_.frames;
+        if (last && fixedSteps && !SaveScreenshot(options_.screenshot)) status = 1;
+        Present();
+        if (!fixedSteps) std::this_thread::sleep_for(pacer.Remaining(FramePacer::Clock::now()));
+    }
+    return status;
+}
+
+}  // namespace rw::platform::sdl

@@ -1,0 +1,221 @@
+#include "platform/sdl/IconPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/sdl/Painter.h"
+
+namespace rw::platform::sdl {
+namespace {
+// Icon drawing in a unit square: (0, 0) top-left, (1, 1) bottom-right.
+class Pen {
+public:
+    Pen(Painter& painter, const SDL_FRect& square, Color tint) : painter_(painter), square_(square), tint_(tint) {}
+
+    Vector2 At(float u, float v) const { return {square_.x + u * square_.w, square_.y + v * square_.h}; }
+    float Len(float units) const { return units * square_.w; }
+    Color Tint(uint32_t rgb, float alpha = 1) const {
+        const Color c = Color::FromHex(rgb, alpha);
+        return {c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * tint_.a};
+    }
+
+    void Circle(float u, float v, float r, uint32_t rgb, float alpha = 1) const {
+        painter_.FillCircle(At(u, v), Len(r), Tint(rgb, alpha));
+    }
+    void Ring(float u, float v, float r, float width, uint32_t rgb) const {
+        painter_.Ring(At(u, v), Len(r), Len(width), Tint(rgb));
+    }
+    void Shape(std::initializer_list<Vector2> unitPoints, uint32_t rgb, float alpha = 1) const {
+        painter_.FillConvex(Points(unitPoints), Tint(rgb, alpha));
+    }
+    void Outline(std::initializer_list<Vector2> unitPoints, float width, uint32_t rgb) const {
+        painter_.Polyline(Points(unitPoints), Len(width), true, Tint(rgb));
+    }
+    void Box(float u, float v, float w, float h, float radius, uint32_t rgb) const {
+        painter_.FillRoundedRect({At(u, v).x, At(u, v).y, Len(w), Len(h)}, Len(radius), Tint(rgb));
+    }
+    void Line(float u0, float v0, float u1, float v1, float width, uint32_t rgb) const {
+        painter_.Line(At(u0, v0), At(u1, v1), Len(width), Tint(rgb));
+    }
+    // A regular star or gear outline around (u, v), alternating between two radii.
+    void Spikes(float u, float v, int points, float outer, float inner, float turn, uint32_t rgb) const {
+        std::vector<Vector2> outline;
+        for (int i = 0; i < points * 2; ++i) {
+            const float a = turn + std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(points);
+            const float r = i % 2 == 0 ? outer : inner;
+            outline.push_back(At(u + r * std::sin(a), v - r * std::cos(a)));
+        }
+        painter_.FillConvex(outline, Tint(rgb));
+    }
+
+private:
+    std::vector<Vector2> Points(std::initializer_list<Vector2> unitPoints) const {
+        std::vector<Vector2> points;
+        for (const Vector2& p : unitPoints) points.push_back(At(p.x, p.y));
+        return points;
+    }
+
+    Painter& painter_;
+    SDL_FRect square_;
+    Color tint_;
+};
+
+void Coin(const Pen& p) {
+    p.Circle(0.5f, 0.53f, 0.44f, 0xa8741a);
+    p.Circle(0.5f, 0.5f, 0.44f, 0xf5c542);
+    p.Circle(0.5f, 0.5f, 0.32f, 0xffd966);
+    p.Ring(0.5f, 0.5f, 0.32f, 0.05f, 0xd9a12e);
+    p.Box(0.44f, 0.3f, 0.12f, 0.4f, 0.05f, 0xd9a12e);
+    p.Circle(0.36f, 0.34f, 0.06f, 0xfff3c4, 0.8f);
+}
+
+void Gem(const Pen& p, uint32_t body, uint32_t light, uint32_t dark) {
+    p.Shape({{0.26f, 0.16f}, {0.74f, 0.16f}, {0.94f, 0.38f}, {0.5f, 0.9f}, {0.06f, 0.38f}}, body);
+    p.Shape({{0.26f, 0.16f}, {0.74f, 0.16f}, {0.94f, 0.38f}, {0.06f, 0.38f}}, light);
+    p.Shape({{0.5f, 0.9f}, {0.06f, 0.38f}, {0.34f, 0.38f}}, dark);
+    p.Shape({{0.34f, 0.2f}, {0.46f, 0.2f}, {0.38f, 0.34f}}, 0xffffff, 0.85f);
+}
+
+void Ruby(const Pen& p) {
+    p.Spikes(0.5f, 0.5f, 4, 0.42f, 0.42f, std::numbers::pi_v<float> / 8, 0xc2185b);
+    p.Spikes(0.5f, 0.5f, 4, 0.26f, 0.26f, std::numbers::pi_v<float> / 8, 0xf06292);
+    p.Shape({{0.38f, 0.26f}, {0.5f, 0.24f}, {0.4f, 0.38f}}, 0xffffff, 0.8f);
+}
+
+void Dice(const Pen& p) {
+    p.Box(0.1f, 0.14f, 0.8f, 0.8f, 0.16f, 0x9e9e9e);
+    p.Box(0.1f, 0.1f, 0.8f, 0.8f, 0.16f, 0xfafafa);
+    for (const auto& [u, v] : {std::pair{0.3f, 0.3f}, {0.7f, 0.3f}, {0.5f, 0.5f}, {0.3f, 0.7f}, {0.7f, 0.7f}}) {
+        p.Circle(u, v, 0.075f, 0x263238);
+    }
+}
+
+void Key(const Pen& p) {
+    p.Ring(0.3f, 0.34f, 0.17f, 0.1f, 0xf2b233);
+    p.Line(0.42f, 0.46f, 0.86f, 0.9f, 0.12f, 0xf2b233);
+    p.Line(0.66f, 0.7f, 0.76f, 0.6f, 0.1f, 0xf2b233);
+    p.Line(0.78f, 0.82f, 0.88f, 0.72f, 0.1f, 0xf2b233);
+}
+
+void Sword(const Pen& p) {
+    p.Shape({{0.86f, 0.08f}, {0.92f, 0.14f}, {0.44f, 0.66f}, {0.34f, 0.56f}}, 0xdfe6ee);
+    p.Shape({{0.86f, 0.08f}, {0.92f, 0.14f}, {0.39f, 0.61f}}, 0xa9b4c2);
+    p.Line(0.22f, 0.5f, 0.5f, 0.78f, 0.09f, 0xc9932a);
+    p.Line(0.38f, 0.62f, 0.18f, 0.82f, 0.09f, 0x6d4c41);
+    p.Circle(0.15f, 0.85f, 0.07f, 0xc9932a);
+}
+
+void Shield(const Pen& p) {
+    const std::initializer_list<Vector2> outline = {{0.5f, 0.06f}, {0.88f, 0.18f}, {0.84f, 0.56f},
+                                                    {0.5f, 0.94f}, {0.16f, 0.56f}, {0.12f, 0.18f}};
+    p.Shape(outline, 0x3f8fe0);
+    p.Shape({{0.5f, 0.06f}, {0.88f, 0.18f}, {0.84f, 0.56f}, {0.5f, 0.94f}}, 0x2f6fb8);
+    p.Outline(outline, 0.07f, 0xcfd8dc);
+    p.Line(0.5f, 0.12f, 0.5f, 0.88f, 0.07f, 0xcfd8dc);
+}
+
+void Heart(const Pen& p) {
+    p.Circle(0.32f, 0.36f, 0.22f, 0xe53950);
+    p.Circle(0.68f, 0.36f, 0.22f, 0xe53950);
+    p.Shape({{0.11f, 0.42f}, {0.89f, 0.42f}, {0.5f, 0.88f}}, 0xe53950);
+    p.Circle(0.3f, 0.3f, 0.07f, 0xffffff, 0.7f);
+}
+
+void Star(const Pen& p) {
+    p.Spikes(0.5f, 0.54f, 5, 0.46f, 0.2f, 0, 0xd9a12e);
+    p.Spikes(0.5f, 0.52f, 5, 0.42f, 0.18f, 0, 0xffd54f);
+}
+
+void Lock(const Pen& p) {
+    p.Ring(0.5f, 0.4f, 0.2f, 0.09f, 0x90a4ae);
+    p.Box(0.18f, 0.42f, 0.64f, 0.5f, 0.1f, 0xf2b233);
+    p.Circle(0.5f, 0.6f, 0.07f, 0x5d4037);
+    p.Box(0.47f, 0.62f, 0.06f, 0.16f, 0.02f, 0x5d4037);
+}
+
+void Gear(const Pen& p) {
+    for (int i = 0; i < 8; ++i) {
+        const float a = std::numbers::pi_v<float> * static_cast<float>(i) / 4;
+        p.Line(0.5f, 0.5f, 0.5f + 0.42f * std::sin(a), 0.5f - 0.42f * std::cos(a), 0.16f, 0x90a4ae);
+    }
+    p.Circle(0.5f, 0.5f, 0.32f, 0x90a4ae);
+    p.Circle(0.5f, 0.5f, 0.13f, 0x37474f);
+}
+
+void Skull(const Pen& p) {
+    p.Circle(0.5f, 0.42f, 0.34f, 0xeceff1);
+    p.Box(0.3f, 0.56f, 0.4f, 0.3f, 0.08f, 0xeceff1);
+    p.Circle(0.37f, 0.44f, 0.09f, 0x263238);
+    p.Circle(0.63f, 0.44f, 0.09f, 0x263238);
+    p.Shape({{0.5f, 0.56f}, {0.56f, 0.66f}, {0.44f, 0.66f}}, 0x263238);
+    for (float u : {0.4f, 0.5f, 0.6f}) p.Line(u, 0.74f, u, 0.86f, 0.03f, 0x90a4ae);
+}
+
+void Bolt(const Pen& p) {
+    p.Shape({{0.6f, 0.04f}, {0.2f, 0.56f}, {0.5f, 0.56f}, {0.62f, 0.4f}}, 0xffca28);
+    p.Shape({{0.36f, 0.44f}, {0.8f, 0.44f}, {0.4f, 0.96f}}, 0xffca28);
+    p.Shape({{0.6f, 0.04f}, {0.62f, 0.4f}, {0.5f, 0.4f}}, 0xfff59d);
+}
+
+void Clock(const Pen& p) {
+    p.Circle(0.5f, 0.5f, 0.44f, 0xfafafa);
+    p.Ring(0.5f, 0.5f, 0.42f, 0.07f, 0x37474f);
+    p.Line(0.5f, 0.5f, 0.5f, 0.24f, 0.06f, 0x37474f);
+    p.Line(0.5f, 0.5f, 0.7f, 0.58f, 0.06f, 0x37474f);
+    p.Circle(0.5f, 0.5f, 0.05f, 0xe53950);
+}
+
+void Tower(const Pen& p) {
+    p.Line(0.5f, 0.04f, 0.5f, 0.24f, 0.03f, 0x5d4037);
+    p.Shape({{0.52f, 0.04f}, {0.72f, 0.1f}, {0.52f, 0.16f}}, 0xe53950);
+    p.Box(0.26f, 0.32f, 0.48f, 0.6f, 0.02f, 0x90a4ae);
+    p.Box(0.2f, 0.24f, 0.6f, 0.12f, 0.02f, 0xb0bec5);
+    for (float u : {0.2f, 0.44f, 0.68f}) p.Box(u, 0.18f, 0.12f, 0.1f, 0.01f, 0xb0bec5);
+    p.Box(0.41f, 0.68f, 0.18f, 0.24f, 0.09f, 0x455a64);
+    p.Box(0.33f, 0.44f, 0.1f, 0.12f, 0.02f, 0x455a64);
+    p.Box(0.57f, 0.44f, 0.1f, 0.12f, 0.02f, 0x455a64);
+}
+
+void Placeholder(const Pen& p) {
+    p.Box(0.12f, 0.12f, 0.76f, 0.76f, 0.16f, 0x7e57c2);
+    p.Shape({{0.5f, 0.28f}, {0.72f, 0.5f}, {0.5f, 0.72f}, {0.28f, 0.5f}}, 0xede7f6);
+}
+
+using Drawing = void (*)(const Pen&);
+
+const std::map<std::string_view, Drawing>& Drawings() {
+    static const std::map<std::string_view, Drawing> drawings = {
+        {"coin", Coin},     {"gem", [](const Pen& p) { Gem(p, 0x29b6f6, 0x81d4fa, 0x0288d1); }},
+        {"ruby", Ruby},     {"dice", Dice},
+        {"key", Key},       {"sword", Sword},
+        {"shield", Shield}, {"heart", Heart},
+        {"star", Star},     {"lock", Lock},
+        {"gear", Gear},     {"skull", Skull},
+        {"bolt", Bolt},     {"clock", Clock},
+        {"tower", Tower},
+    };
+    return drawings;
+}
+}  // namespace
+
+void IconPainter::Draw(std::string_view name, const SDL_FRect& rect, Color tint, Painter& painter) {
+    const float side = std::min(rect.w, rect.h);
+    if (side <= 0) return;
+    const SDL_FRect square{rect.x + (rect.w - side) * 0.5f, rect.y + (rect.h - side) * 0.5f, side, side};
+    const Pen pen(painter, square, tint);
+    const auto it = Drawings().find(name);
+    if (it != Drawings().end()) {
+        it->second(pen);
+        return;
+    }
+    if (reported_.insert(std::string(name)).second) {
+        Log::Warning("No icon named \"" + std::string(name) + "\"; drawing a placeholder");
+    }
+    Placeholder(pen);
+}
+
+}  // namespace rw::platform::sdl

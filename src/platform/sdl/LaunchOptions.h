@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/FrontEndSettings.h"
+
+namespace rw::platform::sdl {
+
+// The `ringward` command line. --data-dir is left to Paths, which reads the same arguments.
+struct LaunchOptions {
+    bool headless = false;
+    bool version = false;
+    int frames = -1;  // below zero: run until the player quits
+    std::string screenshot;
+    std::string settingsFile;
+    std::optional<std::string> fontRegular;
+    std::optional<std::string> fontBold;
+    std::optional<std::string> fontCjk;
+    std::optional<std::string> locale;
+    std::optional<int> windowWidth;
+    std::optional<int> windowHeight;
+    std::vector<std::string> errors;  // one line per argument that could not be used
+
+    static LaunchOptions Parse(int argc, const char* const argv[]);
+    static std::string Usage();
+    // The settings file's values with the flags given on the command line laid over them.
+    FrontEndSettings Settings() const;
+};
+
+}  // namespace rw::platform::sdl

@@ -1,0 +1,106 @@
+#include "platform/sdl/WorldDrawer.h"
+
+#include <cmath>
+
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/ShapeRenderer.h"
+#include "platform/WorldText.h"
+#include "platform/sdl/IconPainter.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/ui/Theme.h"
+
+namespace rw::platform::sdl {
+namespace {
+std::vector<Vector2> RectangleCorners(Vector2 size) {
+    const float x = size.x * 0.5f, y = size.y * 0.5f;
+    return {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
+}
+}  // namespace
+
+Vector2 WorldDrawer::View::ToOutput(const Vector3& world) const {
+    return camera->WorldToScreen(world, viewport) + offset;
+}
+
+void WorldDrawer::Draw(const Scene& scene, const Letterbox& box) {
+    const Camera* camera = Camera::Main(&scene);
+    painter_.FillRect({box.offsetX, box.offsetY, box.Width(), box.Height()},
+                      camera ? camera->backgroundColor : Theme::background);
+    if (!camera) return;
+    const Vector2 viewport{box.Width(), box.Height()};
+    const View view{camera, viewport, {box.offsetX, box.offsetY}, camera->PixelsPerUnit(viewport)};
+    if (view.pixelsPerUnit <= 0) return;
+    ShapeRenderer::All(&scene, shapes_);
+    for (const ShapeRenderer* shape : shapes_) DrawShape(*shape, view);
+    WorldText::All(&scene, worldTexts_);
+    for (const WorldText* text : worldTexts_) DrawText(*text, view);
+}
+
+std::vector<Vector2> WorldDrawer::Project(const ShapeRenderer& shape, const std::vector<Vector2>& local,
+                                          const View& view) const {
+    std::vector<Vector2> out;
+    out.reserve(local.size());
+    for (const Vector2& p : local) out.push_back(view.ToOutput(shape.ToWorld(p)));
+    return out;
+}
+
+void WorldDrawer::DrawShape(const ShapeRenderer& shape, const View& view) {
+    if (shape.color.a <= 0) return;
+    const float scale = std::abs(shape.transform().lossyScale().x);
+    const float unit = scale * view.pixelsPerUnit;  // output pixels per local unit
+    const float thickness = shape.thickness * unit;
+    auto outline = [&](const std::vector<Vector2>& local, bool closed) {
+        painter_.Polyline(Project(shape, local, view), thickness, closed, shape.color);
+    };
+    auto area = [&](const std::vector<Vector2>& local) {
+        if (shape.filled) {
+            painter_.FillConvex(Project(shape, local, view), shape.color);
+        } else {
+            outline(local, true);
+        }
+    };
+    auto circle = [&](float radius) {
+        // As many points as the circle needs at its size on screen.
+        std::vector<Vector2> points = Painter::CirclePoints({0, 0}, radius * unit);
+        for (Vector2& p : points) p = p / unit;
+        return points;
+    };
+    switch (shape.kind) {
+        case ShapeRenderer::Kind::Circle:
+            return area(circle(shape.radius));
+        case ShapeRenderer::Kind::Ring:
+            return outline(circle(shape.radius - shape.thickness * 0.5f), true);
+        case ShapeRenderer::Kind::Polygon:
+            return area(shape.points);
+        case ShapeRenderer::Kind::Rectangle:
+            return area(RectangleCorners(shape.size));
+        case ShapeRenderer::Kind::Line:
+            return outline(shape.points, false);
+        case ShapeRenderer::Kind::Icon: {
+            const Vector2 centre = view.ToOutput(shape.ToWorld({0, 0}));
+            const Vector3 lossy = shape.transform().lossyScale();
+            const float w = shape.size.x * std::abs(lossy.x) * view.pixelsPerUnit;
+            const float h = shape.size.y * std::abs(lossy.z) * view.pixelsPerUnit;
+            return icons_.Draw(shape.icon, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, shape.color, painter_);
+        }
+    }
+}
+
+void WorldDrawer::DrawText(const WorldText& text, const View& view) {
+    if (text.color.a <= 0 || text.text.empty()) return;
+    const float pixels = text.size * std::abs(text.transform().lossyScale().x) * view.pixelsPerUnit;
+    if (pixels < 1) return;
+    TextRasterizer::Layout layout;
+    layout.pixelSize = static_cast<int>(std::lround(pixels));
+    layout.align = 0.5f;
+    const TextCache::Image* image = texts_.Get({text.text, text.color.WithAlpha(1), true, true}, layout);
+    if (!image) return;
+    const Vector2 centre = view.ToOutput(text.transform().position());
+    const SDL_FRect dst{std::round(centre.x - static_cast<float>(image->width) * 0.5f),
+                        std::round(centre.y - static_cast<float>(image->height) * 0.5f),
+                        static_cast<float>(image->width), static_cast<float>(image->height)};
+    painter_.Texture(image->texture, dst, Color::white().WithAlpha(text.color.a));
+}
+
+}  // namespace rw::platform::sdl

@@ -1,0 +1,116 @@
+#include "platform/sdl/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "platform/Log.h"
+
+using namespace rw::platform;
+using namespace rw::platform::sdl;
+
+namespace {
+
+LaunchOptions Parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "ringward");
+    return LaunchOptions::Parse(static_cast<int>(args.size()), args.data());
+}
+
+TEST(LaunchOptions, NoArgumentsRunTheWindowUntilQuit) {
+    const LaunchOptions o = Parse({});
+    EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.version);
+    EXPECT_EQ(o.frames, -1);
+    EXPECT_TRUE(o.screenshot.empty());
+    EXPECT_TRUE(o.errors.empty());
+}
+
+TEST(LaunchOptions, ReadsEveryOptionInBothSpellings) {
+    const LaunchOptions o = Parse({"--headless", "--frames", "120", "--screenshot=/tmp/a.png", "--data-dir", "/tmp/d",
+                                   "--font", "/f/r.ttf", "--font-bold=/f/b.ttf", "--font-cjk", "/f/c.ttc", "--locale",
+                                   "ja", "--width=720", "--height", "1280", "--version"});
+    EXPECT_TRUE(o.errors.empty());
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.version);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.screenshot, "/tmp/a.png");
+    EXPECT_EQ(o.fontRegular, "/f/r.ttf");
+    EXPECT_EQ(o.fontBold, "/f/b.ttf");
+    EXPECT_EQ(o.fontCjk, "/f/c.ttc");
+    EXPECT_EQ(o.locale, "ja");
+    EXPECT_EQ(o.windowWidth, 720);
+    EXPECT_EQ(o.windowHeight, 1280);
+}
+
+struct BadCase {
+    std::vector<const char*> args;
+    const char* error;
+};
+
+class LaunchOptionsErrorTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(LaunchOptionsErrorTest, ReportsWhatItCannotUse) {
+    const LaunchOptions o = Parse(GetParam().args);
+    ASSERT_EQ(o.errors.size(), 1u);
+    EXPECT_EQ(o.errors[0], GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, LaunchOptionsErrorTest,
+    ::testing::Values(BadCase{{"--frames", "ten"}, "Option --frames cannot take the value \"ten\""},
+                      BadCase{{"--frames", "0"}, "Option --frames cannot take the value \"0\""},
+                      BadCase{{"--frames=-5"}, "Option --frames cannot take the value \"-5\""},
+                      BadCase{{"--width", "12px"}, "Option --width cannot take the value \"12px\""},
+                      BadCase{{"--screenshot"}, "Option --screenshot needs a value"},
+                      BadCase{{"--fullscreen"}, "Unknown option --fullscreen"},
+                      BadCase{{"shot.png"}, "Unknown option shot.png"}));
+
+class FrontEndSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("rw_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string Write(const std::string& text) {
+        const auto file = dir_ / "window.json";
+        std::ofstream(file) << text;
+        return file.string();
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(FrontEndSettingsTest, TheFileSetsFontsAndWindowAndFlagsWin) {
+    const std::string file =
+        Write(R"({"fontRegular": "/a.ttf", "fontCjk": "/c.ttc", "windowWidth": 600, "vsync": false})");
+    LaunchOptions o = Parse({"--settings", file.c_str(), "--font", "/flag.ttf"});
+    const FrontEndSettings s = o.Settings();
+    EXPECT_EQ(s.fontRegular, "/flag.ttf");
+    EXPECT_EQ(s.fontBold, FrontEndSettings{}.fontBold);
+    EXPECT_EQ(s.fontCjk, std::vector<std::string>{"/c.ttc"});
+    EXPECT_EQ(s.windowWidth, 600);
+    EXPECT_EQ(s.windowHeight, 960);
+    EXPECT_FALSE(s.vsync);
+}
+
+TEST_F(FrontEndSettingsTest, ABrokenFileIsReportedAndLeavesTheDefaults) {
+    LogCapture log;
+    const FrontEndSettings s = FrontEndSettings::Load(Write("{ not json"));
+    EXPECT_EQ(s.windowWidth, 540);
+    EXPECT_EQ(s.fontRegular, FrontEndSettings{}.fontRegular);
+    EXPECT_EQ(log.Count(Log::Level::Error), 1u);
+}
+
+TEST_F(FrontEndSettingsTest, AMissingFileQuietlyGivesTheDefaults) {
+    LogCapture log;
+    const FrontEndSettings s = FrontEndSettings::Load(dir_ / "absent.json");
+    EXPECT_EQ(s.targetFrameRate, 60);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+}  // namespace
