@@ -11,9 +11,9 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/RectTransform.h"
 #include "settings/PopUpAnimationManager.h"
 
 namespace rw {
@@ -82,10 +82,10 @@ void ChapterStageSwitcher::ScrollToCurrentChapter() const {
     const auto stages = static_cast<int32_t>(stageButtons.size());
     if (stages < 2) return;
     platform::LayoutRebuilder::Rebuild(*stageScrollRect->gameObject());
-    const float position = static_cast<float>(std::clamp(playerData->CurrentChapter, 1, stages) - 1) /
-                           static_cast<float>(stages - 1);
-    const float range = std::max(
-        0.0f, stageScrollRect->content->GetSize().y - stageScrollRect->ViewportTransform()->GetSize().y);
+    const float position =
+        static_cast<float>(std::clamp(playerData->CurrentChapter, 1, stages) - 1) / static_cast<float>(stages - 1);
+    const float range =
+        std::max(0.0f, stageScrollRect->content->GetSize().y - stageScrollRect->ViewportTransform()->GetSize().y);
     stageScrollRect->StopMovement();
     stageScrollRect->content->anchoredPosition.y = -position * range;
 }

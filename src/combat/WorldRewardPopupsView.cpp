@@ -18,6 +18,7 @@
 #include "rewards/PopupCard.h"
 #include "rewards/RewardDataHolder.h"
 #include "settings/AnimateFX.h"
+#include "settings/LocalizedText.h"
 #include "settings/PopUpAnimationManager.h"
 
 namespace rw {
@@ -37,12 +38,31 @@ constexpr float kGridHeight = 2 * kCellSize.y + Theme::padding;
 
 using Cells = std::array<RewardDataHolder*, 6>;
 
-platform::Text* Label(GameObject* parent, const std::string& name, const std::string& text, Vector2 position,
-                      Vector2 size, TextAnchor alignment, float fontSize = Theme::bodyFontSize) {
-    platform::Text* label = UIFactory::CreateLabel(parent, name, text, fontSize);
-    label->alignment = alignment;
-    UIFactory::RectOf(label)->Place({0.5f, 0}, position, size);
+// Where a label sits in its card: its top centre, given from the card's top centre.
+struct Spot {
+    Vector2 position;
+    Vector2 size;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+};
+
+platform::Text* Label(GameObject* parent, const std::string& name, const Spot& spot) {
+    platform::Text* label = UIFactory::CreateLabel(parent, name, "");
+    label->alignment = spot.alignment;
+    UIFactory::RectOf(label)->Place({0.5f, 0}, spot.position, spot.size);
     return label;
+}
+
+// A label that follows the language: string-table entry `key` of `table`.
+platform::Text* Label(GameObject* parent, const std::string& name, const Spot& spot, platform::Localization& text,
+                      const std::string& table, const std::string& key) {
+    platform::Text* label = Label(parent, name, spot);
+    LocalizedText::Attach(*label, text, table, key);
+    return label;
+}
+
+void Localize(platform::Button* button, platform::Localization& text, const std::string& table,
+              const std::string& key) {
+    LocalizedText::Attach(*button->gameObject()->Find("Label")->GetComponent<platform::Text>(), text, table, key);
 }
 
 RewardDataHolder* BuildCell(GameObject* grid, int index) {
@@ -71,9 +91,11 @@ Cells BuildCellGrid(GameObject* parent, float top) {
     return cells;
 }
 
-platform::Button* BottomButton(GameObject* card, const std::string& name, const std::string& label) {
-    platform::Button* button = UIFactory::CreateButton(card, name, label);
+platform::Button* BottomButton(GameObject* card, const std::string& name, platform::Localization& text,
+                               const std::string& table, const std::string& key) {
+    platform::Button* button = UIFactory::CreateButton(card, name, "");
     UIFactory::RectOf(button)->Place({0.5f, 1}, {0, -40}, {Theme::buttonWidth, Theme::buttonHeight});
+    Localize(button, text, table, key);
     return button;
 }
 
@@ -83,23 +105,24 @@ void BindClose(platform::Button* button, GameObject* popup, const platform::Comp
 
 void BuildPreviewPopup(GameObject* canvas, platform::Localization& text, LevelManager& manager) {
     constexpr float kHeight = 1100;
-    const PopupCard popup = PopupCard::Build(canvas, "PreviewRewardPopup",
-                                             text.Get("Popups", "world_reward_preview_title"), {kCardWidth, kHeight});
+    const PopupCard popup = PopupCard::Build(canvas, "PreviewRewardPopup", {kCardWidth, kHeight});
+    LocalizedText::Attach(*popup.title, text, "Popups", "world_reward_preview_title");
     manager.PreviewRewardPopup = popup.root;
     GameObject* card = popup.card;
-    Label(card, "WorldLabel", text.Get("Main", "world_label"), {-120, 150}, {360, 64}, TextAnchor::MiddleRight);
-    manager.WorldText = Label(card, "WorldText", "", {100, 150}, {200, 64}, TextAnchor::MiddleLeft);
-    Label(card, "ChapterLabel", text.Get("Main", "chapter_label"), {-120, 224}, {360, 64}, TextAnchor::MiddleRight);
-    manager.ChapterText = Label(card, "ChapterText", "", {40, 224}, {80, 64}, TextAnchor::MiddleLeft);
-    Label(card, "ChapterSeparator", "/", {100, 224}, {40, 64}, TextAnchor::MiddleCenter);
-    manager.ChaptersPerWorldText = Label(card, "ChaptersPerWorldText", "", {180, 224}, {120, 64}, TextAnchor::MiddleLeft);
+    constexpr TextAnchor kRight = TextAnchor::MiddleRight, kLeft = TextAnchor::MiddleLeft;
+    Label(card, "WorldLabel", {{-120, 150}, {360, 64}, kRight}, text, "Main", "world_label");
+    manager.WorldText = Label(card, "WorldText", {{100, 150}, {200, 64}, kLeft});
+    Label(card, "ChapterLabel", {{-120, 224}, {360, 64}, kRight}, text, "Main", "chapter_label");
+    manager.ChapterText = Label(card, "ChapterText", {{40, 224}, {80, 64}, kLeft});
+    Label(card, "ChapterSeparator", {{100, 224}, {40, 64}})->text = "/";
+    manager.ChaptersPerWorldText = Label(card, "ChaptersPerWorldText", {{180, 224}, {120, 64}, kLeft});
 
     platform::RectTransform* rewards = UIFactory::CreateRect(card, "RewardsParent");
     rewards->Place({0.5f, 0}, {0, 310}, {kCardWidth, 120 + kGridHeight});
     manager.RewardsParent = rewards->gameObject();
-    platform::Text* hint = Label(rewards->gameObject(), "Hint", text.Get("Popups", "world_reward_preview_hint"), {0, 0},
-                                 {kCardWidth - 2 * Theme::padding, 100}, TextAnchor::MiddleCenter);
-    hint->color = Theme::textMuted;
+    Label(rewards->gameObject(), "Hint", {{0, 0}, {kCardWidth - 2 * Theme::padding, 100}}, text, "Popups",
+          "world_reward_preview_hint")
+        ->color = Theme::textMuted;
     const Cells cells = BuildCellGrid(rewards->gameObject(), 120);
     manager.PreviewRewardItem1 = cells[0];
     manager.PreviewRewardItem2 = cells[1];
@@ -108,18 +131,17 @@ void BuildPreviewPopup(GameObject* canvas, platform::Localization& text, LevelMa
     manager.PreviewRewardItem5 = cells[4];
     manager.PreviewRewardItem6 = cells[5];
 
-    BindClose(BottomButton(card, "CloseButton", text.Get("Popups", "world_reward_close")), popup.root, &manager);
+    BindClose(BottomButton(card, "CloseButton", text, "Main", "close"), popup.root, &manager);
 }
 
 void BuildClaimPopup(GameObject* canvas, platform::Localization& text, LevelManager& manager) {
     constexpr float kHeight = 900;
-    const PopupCard popup = PopupCard::Build(canvas, "ClaimRewardPopup",
-                                             text.Get("Popups", "world_reward_claim_title"), {kCardWidth, kHeight});
+    const PopupCard popup = PopupCard::Build(canvas, "ClaimRewardPopup", {kCardWidth, kHeight});
+    LocalizedText::Attach(*popup.title, text, "Popups", "world_reward_claim_title");
     manager.ClaimRewardPopup = popup.root;
-    platform::Text* hint = Label(popup.card, "Hint", text.Get("Popups", "world_reward_claim_hint"),
-                                 {0, PopupCard::kTitleBottom}, {kCardWidth - 2 * Theme::padding, 100},
-                                 TextAnchor::MiddleCenter);
-    hint->color = Theme::textMuted;
+    Label(popup.card, "Hint", {{0, PopupCard::kTitleBottom}, {kCardWidth - 2 * Theme::padding, 100}}, text, "Popups",
+          "world_reward_claim_hint")
+        ->color = Theme::textMuted;
     const Cells cells = BuildCellGrid(popup.card, PopupCard::kTitleBottom + 110);
     manager.ClaimRewardItem1 = cells[0];
     manager.ClaimRewardItem2 = cells[1];
@@ -129,17 +151,16 @@ void BuildClaimPopup(GameObject* canvas, platform::Localization& text, LevelMana
     manager.ClaimRewardItem6 = cells[5];
 
     // The claim itself is bound by the manager; the pop-up closes as well.
-    manager.ClaimRewardButton =
-        BottomButton(popup.card, "ClaimButton", text.Get("Popups", "world_reward_claim"));
+    manager.ClaimRewardButton = BottomButton(popup.card, "ClaimButton", text, "Popups", "world_reward_claim");
     BindClose(manager.ClaimRewardButton, popup.root, &manager);
 }
 
 void BuildPreviewButton(GameObject* canvas, platform::Localization& text, LevelManager& manager) {
-    manager.PreviewRewardButton = UIFactory::CreateButton(canvas, "WorldRewardButton",
-                                                          text.Get("Popups", "world_reward_button"), Theme::accent);
+    manager.PreviewRewardButton = UIFactory::CreateButton(canvas, "WorldRewardButton", "", Theme::accent);
     UIFactory::RectOf(manager.PreviewRewardButton)
         ->Place({1, 0}, {-Theme::padding, Theme::safeAreaTop + Theme::padding}, {300, Theme::buttonHeight});
-    manager.PreviewRewardButton->gameObject()->GetComponentInChildren<platform::Text>()->fontSize =
+    Localize(manager.PreviewRewardButton, text, "Popups", "world_reward_button");
+    manager.PreviewRewardButton->gameObject()->Find("Label")->GetComponent<platform::Text>()->fontSize =
         Theme::smallFontSize;
 }
 

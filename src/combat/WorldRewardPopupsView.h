@@ -21,7 +21,7 @@ struct AnimateFXSettings;
 // What the worlds need from the battle scene. Only playerData and worldsFile are required.
 struct WorldScreenLinks {
     PlayerData* playerData = nullptr;
-    Spawner* spawner = nullptr;  // started when a world reward is claimed; gives chaptersPerWorld
+    Spawner* spawner = nullptr;        // started when a world reward is claimed; gives chaptersPerWorld
     std::filesystem::path worldsFile;  // assets/data/worlds.json
     // The arena parts that take each world's colours.
     platform::Camera* arenaCamera = nullptr;
