@@ -28,8 +28,9 @@ using platform::UIFactory;
 
 constexpr float kCanvasWidth = platform::Canvas::defaultReferenceResolution.x;
 constexpr float kCanvasHeight = platform::Canvas::defaultReferenceResolution.y;
-constexpr float kBarHeight = 180;  // the tabs; the bar's colour runs on under the gesture strip
+constexpr float kBarHeight = 180;  // above the gesture strip
 constexpr float kTabWidth = kCanvasWidth / MenuBarView::kPageCount;
+constexpr float kTabHeight = 160;  // grown by a tenth when selected, it still fits the bar
 constexpr float kPageHeight = kCanvasHeight - Theme::safeAreaBottom - kBarHeight - MenuBarView::kPageTop;
 constexpr float kHeaderHeight = 120;
 constexpr float kCloseButtonWidth = 240;
@@ -45,11 +46,11 @@ struct TabContent {
 };
 
 constexpr std::array<TabContent, MenuBarView::kPageCount> kTabs{{
-    {"Upgrades", "tab_upgrades", "tab_upgrades"},
-    {"Cards", "tab_cards", "tab_cards"},
-    {"Summon", "tab_summon", "tab_summon"},
-    {"Dungeons", "tab_dungeons", "tab_dungeons"},
-    {"Shop", "tab_shop", "tab_shop"},
+    {"Upgrades", "tab_upgrades", "bolt"},
+    {"Cards", "tab_cards", "shield"},
+    {"Summon", "tab_summon", "star"},
+    {"Dungeons", "tab_dungeons", "skull"},
+    {"Shop", "tab_shop", "gem"},
 }};
 
 platform::Text* LocalizedLabel(GameObject* parent, const std::string& name, platform::Localization& localization,
@@ -78,7 +79,10 @@ TabButtonS* BuildTab(GameObject* bar, size_t index, TabGroup* group, platform::L
     const TabContent& content = kTabs[index];
     platform::Image* background = UIFactory::CreatePanel(bar, std::string(content.name) + "Tab", Theme::panel);
     background->cornerRadius = 0;
-    UIFactory::RectOf(background)->Place({0, 0}, {kTabWidth * static_cast<float>(index), 0}, {kTabWidth, kBarHeight});
+    // Centred, so that the selected tab grows in place and stays clear of the gesture strip.
+    UIFactory::RectOf(background)
+        ->Place({0, 0}, {kTabWidth * (static_cast<float>(index) + 0.5f), kBarHeight / 2}, {kTabWidth, kTabHeight});
+    UIFactory::RectOf(background)->pivot = {0.5f, 0.5f};
     GameObject* object = background->gameObject();
 
     platform::Image* active = UIFactory::CreatePanel(object, "Active", Theme::accent);
@@ -86,11 +90,15 @@ TabButtonS* BuildTab(GameObject* bar, size_t index, TabGroup* group, platform::L
     UIFactory::RectOf(active)->Place({0.5f, 0}, {0, 0}, {kTabWidth - 2 * Theme::padding, 8});
     platform::Image* inactive = Overlay(object, "Inactive", kInactiveShade);
     platform::Image* icon = UIFactory::CreateIcon(object, "Icon", content.sprite);
-    UIFactory::RectOf(icon)->Place({0.5f, 0}, {0, 20}, {Theme::iconSize, Theme::iconSize});
+    UIFactory::RectOf(icon)->Place({0.5f, 0}, {0, 12}, {Theme::iconSize, Theme::iconSize});
     platform::Text* label = LocalizedLabel(object, "Label", localization, "Main", content.key, Theme::smallFontSize);
-    UIFactory::RectOf(label)->Place({0.5f, 1}, {0, -12}, {kTabWidth, 48});
+    UIFactory::RectOf(label)->Place({0.5f, 1}, {0, -4}, {kTabWidth, 48});
+    // The lock and "coming soon" cover the icon; the tab's name stays readable below.
     platform::Image* locked = Overlay(object, "Locked", kLockedShade);
-    LocalizedLabel(locked->gameObject(), "ComingSoon", localization, "Main", "coming_soon", Theme::smallFontSize);
+    UIFactory::RectOf(locked)->Stretch(0, 0, 0, 52);
+    platform::Text* soon =
+        LocalizedLabel(locked->gameObject(), "ComingSoon", localization, "Main", "coming_soon", Theme::smallFontSize);
+    soon->color = Theme::accent;
 
     auto* tab = object->AddComponent<TabButtonS>();
     tab->tabGroup = group;
@@ -107,7 +115,7 @@ GameObject* BuildPage(GameObject* root, size_t index, TabGroup* bar, platform::L
                       GameObject*& page) {
     const TabContent& content = kTabs[index];
     platform::Image* panel = UIFactory::CreatePanel(root, std::string(content.name) + "Page", Theme::background);
-    UIFactory::RectOf(panel)->Place({0.5f, 1}, {0, -(Theme::safeAreaBottom + kBarHeight)}, {kCanvasWidth, kPageHeight});
+    UIFactory::RectOf(panel)->Place({0.5f, 1}, {0, -kBarHeight}, {kCanvasWidth, kPageHeight});
     page = panel->gameObject();
     page->SetActive(false);  // a tab bar starts closed; the slide takes its end position on first show
     page->AddComponent<platform::CanvasGroup>();
@@ -131,21 +139,29 @@ GameObject* BuildPage(GameObject* root, size_t index, TabGroup* bar, platform::L
     return area;
 }
 
-CameraAnimation* BuildCameraAnimation(platform::Camera* camera) {
+// The height that centres the battle in the strip a page leaves open above it, at the camera's zoom.
+float MenuHeight(const platform::Camera& camera, float gameHeight) {
+    const float openCentre = (Theme::safeAreaTop + MenuBarView::kPageTop) / 2;
+    return gameHeight - (kCanvasHeight / 2 - openCentre) / kCanvasHeight * 2 * camera.orthographicSize;
+}
+
+CameraAnimation* BuildCameraAnimation(platform::Camera* camera,
+                                      const std::array<TabButtonS*, MenuBarView::kPageCount>& tabs) {
     if (!camera) return nullptr;
     auto* animation = camera->gameObject()->AddComponent<CameraAnimation>();
-    const float height = camera->transform().localPosition.z;
-    // Centres the battle in the strip a page leaves open above it.
-    const float openCentre = (Theme::safeAreaTop + MenuBarView::kPageTop) / 2;
-    const float shift = (kCanvasHeight / 2 - openCentre) / kCanvasHeight * 2 * camera->orthographicSize;
-    animation->yPosOutsideMenu = height;
-    animation->yPosInMenu = height - shift;
+    animation->yPosOutsideMenu = camera->transform().localPosition.z;
+    animation->yPosInMenu = MenuHeight(*camera, animation->yPosOutsideMenu);
+    // The range display zooms the camera as the tower grows: each opening takes the zoom of the moment.
+    for (TabButtonS* tab : tabs) {
+        tab->onTabSelected.Add(animation, [animation, camera] {
+            animation->yPosInMenu = MenuHeight(*camera, animation->yPosOutsideMenu);
+        });
+    }
     return animation;
 }
 
-GameObject* BuildExitConfirmation(GameObject* canvasRoot, BackButtonManager* back,
-                                  platform::Localization& localization) {
-    GameObject* layer = canvasRoot->scene()->CreateGameObject("ExitConfirmation", canvasRoot);
+GameObject* BuildExitConfirmation(GameObject* screen, BackButtonManager* back, platform::Localization& localization) {
+    GameObject* layer = screen->scene()->CreateGameObject("ExitConfirmation", screen);
     layer->AddComponent<platform::Canvas>()->sortingOrder = kPopupSortingOrder;
     layer->AddComponent<platform::RectTransform>();
     platform::Image* shade = UIFactory::CreatePanel(layer, "Popup", Theme::shade);
@@ -157,17 +173,16 @@ GameObject* BuildExitConfirmation(GameObject* canvasRoot, BackButtonManager* bac
     platform::Image* dialog = UIFactory::CreatePanel(popup, "Dialog", Theme::panel);
     UIFactory::RectOf(dialog)->Place({0.5f, 0.5f}, {}, {880, 600});
     GameObject* box = dialog->gameObject();
-    platform::Text* title =
-        LocalizedLabel(box, "Title", localization, "Popups", "exit_title", Theme::titleFontSize);
+    platform::Text* title = LocalizedLabel(box, "Title", localization, "Popups", "exit_title", Theme::titleFontSize);
     title->bold = true;
     UIFactory::RectOf(title)->Place({0.5f, 0}, {0, 40}, {800, 100});
-    platform::Text* message =
-        LocalizedLabel(box, "Message", localization, "Popups", "exit_body", Theme::bodyFontSize);
+    platform::Text* message = LocalizedLabel(box, "Message", localization, "Popups", "exit_body", Theme::bodyFontSize);
     UIFactory::RectOf(message)->Place({0.5f, 0}, {0, 160}, {800, 200});
     platform::Button* quit = LocalizedButton(box, "QuitButton", localization, "Popups", "exit_quit", Theme::negative);
     UIFactory::RectOf(quit)->Place({0, 1}, {Theme::padding * 2, -40}, {Theme::buttonWidth, Theme::buttonHeight});
     quit->onClick.Add(back, [back] { back->ExitGame(); });
-    platform::Button* cancel = LocalizedButton(box, "CancelButton", localization, "Popups", "exit_cancel", Theme::button);
+    platform::Button* cancel =
+        LocalizedButton(box, "CancelButton", localization, "Popups", "exit_cancel", Theme::button);
     UIFactory::RectOf(cancel)->Place({1, 1}, {-Theme::padding * 2, -40}, {Theme::buttonWidth, Theme::buttonHeight});
     cancel->onClick.Add(back, [back] { back->HideExitConfirmationPopup(); });
     return popup;
@@ -175,12 +190,14 @@ GameObject* BuildExitConfirmation(GameObject* canvasRoot, BackButtonManager* bac
 
 }  // namespace
 
-MenuBarView BuildMenuBar(GameObject* canvasRoot, platform::Camera* worldCamera, platform::Localization& localization,
+MenuBarView BuildMenuBar(GameObject* screen, platform::Camera* worldCamera, platform::Localization& localization,
                          platform::App* app) {
     MenuBarView view;
-    platform::Image* barPanel = UIFactory::CreatePanel(canvasRoot, "MenuBar", Theme::panel);
+    platform::Image* barPanel = UIFactory::CreatePanel(screen, "MenuBar", Theme::panel);
     barPanel->cornerRadius = 0;
-    UIFactory::RectOf(barPanel)->Place({0.5f, 1}, {}, {kCanvasWidth, kBarHeight + Theme::safeAreaBottom});
+    // The bar's colour runs on under the gesture strip, below the safe area.
+    UIFactory::RectOf(barPanel)->Place({0.5f, 1}, {0, Theme::safeAreaBottom},
+                                       {kCanvasWidth, kBarHeight + Theme::safeAreaBottom});
     GameObject* bar = barPanel->gameObject();
 
     view.tabBar = bar->AddComponent<TabGroup>();
@@ -189,13 +206,12 @@ MenuBarView BuildMenuBar(GameObject* canvasRoot, platform::Camera* worldCamera, 
     view.tabBar->tabSelectedColor = Theme::panelLight;
     view.tabBar->tabTextIdleColor = Theme::textMuted;
     view.tabBar->tabTextSelectedColor = Theme::text;
-    view.cameraAnimation = BuildCameraAnimation(worldCamera);
-    view.tabBar->cameraAnimation = view.cameraAnimation;
-
     for (size_t i = 0; i < MenuBarView::kPageCount; ++i) {
-        view.contents[i] = BuildPage(canvasRoot, i, view.tabBar, localization, view.pages[i]);
+        view.contents[i] = BuildPage(screen, i, view.tabBar, localization, view.pages[i]);
         view.tabs[i] = BuildTab(bar, i, view.tabBar, localization);
     }
+    view.cameraAnimation = BuildCameraAnimation(worldCamera, view.tabs);
+    view.tabBar->cameraAnimation = view.cameraAnimation;
     view.tabBar->tabPages.assign(view.pages.begin(), view.pages.end());
     // The bar draws over the pages' edge.
     bar->transform().SetAsLastSibling();
@@ -203,7 +219,7 @@ MenuBarView BuildMenuBar(GameObject* canvasRoot, platform::Camera* worldCamera, 
     view.backButton = bar->AddComponent<BackButtonManager>();
     view.backButton->tabGroup = view.tabBar;
     view.backButton->app = app;
-    view.exitConfirmationPopup = BuildExitConfirmation(canvasRoot, view.backButton, localization);
+    view.exitConfirmationPopup = BuildExitConfirmation(screen, view.backButton, localization);
     view.backButton->exitConfirmationPopup = view.exitConfirmationPopup;
     return view;
 }

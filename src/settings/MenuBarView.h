@@ -36,11 +36,12 @@ public:
     platform::GameObject* content(Page page) const { return contents[static_cast<size_t>(page)]; }
 };
 
-// Builds the bar and its pages under `canvasRoot` (an object spanning the whole reference canvas). The
-// Upgrades tab opens its page; the others show "coming soon" and stay locked until their features
-// unlock them (TabButtonS::SetLockedState). With `worldCamera` the camera moves aside while a menu is
-// open. `app` quits the game from the exit confirmation. `localization` must outlive the scene.
-MenuBarView BuildMenuBar(platform::GameObject* canvasRoot, platform::Camera* worldCamera,
+// Builds the bar and its pages at the bottom of `screen`, the safe area of the battle canvas
+// (UIFactory::CreateSafeArea). The Upgrades tab opens its page; the others show "coming soon" and stay
+// locked until their features unlock them (TabButtonS::SetLockedState). With `worldCamera` (normally
+// Camera::Main) the camera moves aside while a menu is open. `app` quits the game from the exit
+// confirmation. `localization` must outlive the scene.
+MenuBarView BuildMenuBar(platform::GameObject* screen, platform::Camera* worldCamera,
                          platform::Localization& localization, platform::App* app);
 
 }  // namespace rw

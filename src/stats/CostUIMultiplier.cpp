@@ -1,16 +1,11 @@
 #include "stats/CostUIMultiplier.h"
 
-#include <array>
-
 #include "core/GameEvents.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace rw {
-namespace {
-constexpr std::array<int32_t, 3> kQuantities{1, 10, 50};
-}  // namespace
 
 void CostUIMultiplier::Start() {
     for (size_t i = 0; i < buttons.size(); ++i) {

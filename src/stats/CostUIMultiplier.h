@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace rw {
 // The switch above the coin upgrades that sets how many levels one press buys: 1, 10 or 50.
 class CostUIMultiplier : public platform::Singleton<CostUIMultiplier> {
 public:
+    // Levels per press, by the index of the pressed button.
+    static constexpr std::array<int32_t, 3> kQuantities{1, 10, 50};
+
     std::vector<platform::Button*> buttons;
     std::vector<platform::Image*> activatedImages;  // one per button
     std::vector<platform::Text*> buttonTexts;

@@ -53,15 +53,14 @@ public:
     void purchaseUpgrade();
     void UpdateLocalizedText(const std::string& text);
 
-    // The levels one press buys now.
-    int32_t BatchSize() const;
-
 protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // The levels one press buys now.
+    int32_t BatchSize() const;
     bool CanBuy() const;
     bool PriceCovered() const;
     void Pay();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -29,7 +30,7 @@ using platform::Theme;
 using platform::UIFactory;
 using CostType = UpgradesData::CostType;
 
-constexpr float kWidth = 1080;
+constexpr float kWidth = platform::Canvas::defaultReferenceResolution.x;
 constexpr float kTabHeight = Theme::minTouchTarget;
 constexpr float kSwitchTop = kTabHeight + 2 * Theme::spacing;
 constexpr float kListTopWithoutSwitch = kSwitchTop;
@@ -37,12 +38,13 @@ constexpr float kListTopWithSwitch = kSwitchTop + Theme::minTouchTarget + Theme:
 constexpr float kRowWidth = kWidth - 2 * Theme::padding;
 constexpr float kTextLeft = 168;  // right of the icon
 constexpr float kLowerLine = 120;
+constexpr float kLevelWidth = 110;  // five digits
+constexpr float kValueLeft = kTextLeft + 88 + 2 * kLevelWidth + Theme::spacing;
 constexpr float kBuyButtonWidth = 300;
 constexpr float kBuyButtonHeight = 136;
 constexpr float kSwitchButtonWidth = 180;
 constexpr float kCurrencyIconSize = 64;
 constexpr size_t kCurrencyCount = 3;
-constexpr std::array<const char*, 3> kQuantityLabels{"x1", "x10", "x50"};
 
 struct Currency {
     const char* name;
@@ -51,9 +53,9 @@ struct Currency {
 };
 
 constexpr std::array<Currency, kCurrencyCount> kCurrencies{{
-    {"Coins", "tab_coins", "currency_coins"},
-    {"Gems", "tab_gems", "currency_gems"},
-    {"Rubies", "tab_rubies", "currency_rubies"},
+    {"Coins", "tab_coins", "coin"},
+    {"Gems", "tab_gems", "gem"},
+    {"Rubies", "tab_rubies", "ruby"},
 }};
 
 Text* Label(GameObject* parent, const std::string& name, float fontSize, TextAnchor alignment,
@@ -77,12 +79,12 @@ void BuildLevel(GameObject* row, UpgradeItem& item, platform::Localization& loca
     LocalizedText::Attach(*label, localization, "Upgrades", "level");
     PlaceAt(label, kTextLeft, kLowerLine, 64, h);
     item.currentLevel = Label(row, "CurrentLevel", size, TextAnchor::MiddleRight);
-    PlaceAt(item.currentLevel, kTextLeft + 64, kLowerLine, 88, h);
+    PlaceAt(item.currentLevel, kTextLeft + 64, kLowerLine, kLevelWidth, h);
     Text* slash = Label(row, "Slash", size, TextAnchor::MiddleCenter, Theme::textMuted);
     slash->text = "/";
-    PlaceAt(slash, kTextLeft + 152, kLowerLine, 24, h);
+    PlaceAt(slash, kTextLeft + 64 + kLevelWidth, kLowerLine, 24, h);
     item.maxLevel = Label(row, "MaxLevel", size, TextAnchor::MiddleLeft, Theme::textMuted);
-    PlaceAt(item.maxLevel, kTextLeft + 176, kLowerLine, 88, h);
+    PlaceAt(item.maxLevel, kTextLeft + 88 + kLevelWidth, kLowerLine, kLevelWidth, h);
 }
 
 // The buy button: the price beside the currency's icon, repeating while held.
@@ -118,7 +120,7 @@ UpgradeItem* BuildRow(GameObject* list, UpgradesData& data, PlayerData& playerDa
     PlaceAt(item->description, kTextLeft, 12, kRowWidth - kTextLeft - kBuyButtonWidth - 2 * Theme::padding, 104);
     BuildLevel(row, *item, localization);
     item->value = Label(row, "Value", Theme::smallFontSize, TextAnchor::MiddleLeft, Theme::accent);
-    PlaceAt(item->value, kTextLeft + 280, kLowerLine, 200, 48);
+    PlaceAt(item->value, kValueLeft, kLowerLine, kRowWidth - kValueLeft - kBuyButtonWidth - Theme::padding, 48);
     BuildBuyButton(row, *item);
 
     platform::Image* flash = UIFactory::CreatePanel(row, "LevelUpFlash", Theme::accent.WithAlpha(0));
@@ -134,15 +136,17 @@ CostUIMultiplier* BuildQuantitySwitch(GameObject* parent, platform::Localization
     GameObject* object = rect->gameObject();
     Text* label = Label(object, "Label", Theme::bodyFontSize, TextAnchor::MiddleLeft);
     LocalizedText::Attach(*label, localization, "Upgrades", "buy_quantity");
-    UIFactory::RectOf(label)->Stretch(0, 0, kSwitchButtonWidth * 3 + Theme::spacing * 3, 0);
+    const auto& quantities = CostUIMultiplier::kQuantities;
+    const auto buttons = static_cast<float>(quantities.size());
+    UIFactory::RectOf(label)->Stretch(0, 0, (kSwitchButtonWidth + Theme::spacing) * buttons, 0);
 
     auto* quantitySwitch = object->AddComponent<CostUIMultiplier>();
     quantitySwitch->activeTextColor = Theme::background;
     quantitySwitch->inactiveTextColor = Theme::text;
-    for (size_t i = 0; i < kQuantityLabels.size(); ++i) {
-        platform::Button* button = UIFactory::CreateButton(object, std::string(kQuantityLabels[i]) + "Button",
-                                                           kQuantityLabels[i], Theme::panelLight);
-        const float right = (kSwitchButtonWidth + Theme::spacing) * static_cast<float>(kQuantityLabels.size() - 1 - i);
+    for (size_t i = 0; i < quantities.size(); ++i) {
+        const std::string caption = "x" + std::to_string(quantities[i]);
+        platform::Button* button = UIFactory::CreateButton(object, caption + "Button", caption, Theme::panelLight);
+        const float right = (kSwitchButtonWidth + Theme::spacing) * static_cast<float>(quantities.size() - 1 - i);
         UIFactory::RectOf(button)->Place({1, 0.5f}, {-right, 0}, {kSwitchButtonWidth, Theme::minTouchTarget});
         platform::Image* activated = UIFactory::CreatePanel(button->gameObject(), "Activated", Theme::accent);
         activated->raycastTarget = false;
@@ -191,12 +195,16 @@ void BuildCurrencyTabs(GameObject* root, UpgradePanelView& view, platform::Local
     view.currencyTabs->tabSelectedColor = Theme::panelLight;
     view.currencyTabs->tabTextIdleColor = Theme::textMuted;
     view.currencyTabs->tabTextSelectedColor = Theme::text;
+    // Side by side, the selected tab must not grow over its neighbours.
+    view.currencyTabs->tweenScaleFrom = 0.9f;
+    view.currencyTabs->tweenScaleTo = 1;
     const float width = (kRowWidth - Theme::spacing * static_cast<float>(count - 1)) / static_cast<float>(count);
     float x = 0;
     for (size_t i = 0; i < kCurrencyCount; ++i) {
         if (!used[i]) continue;
         TabButtonS* tab = BuildCurrencyTab(bar->gameObject(), kCurrencies[i], view.currencyTabs, localization);
-        PlaceAt(tab, x, 0, width, kTabHeight);
+        UIFactory::RectOf(tab)->Place({0, 0}, {x + width / 2, kTabHeight / 2}, {width, kTabHeight});
+        UIFactory::RectOf(tab)->pivot = {0.5f, 0.5f};
         x += width + Theme::spacing;
         const auto currency = static_cast<CostType>(i);
         tab->onTabSelected.Add([view, currency] { ShowCurrency(view, currency); });
