@@ -1,0 +1,79 @@
+#include "core/StartScene.h"
+
+#include <initializer_list>
+
+#include "core/TermsOfServicePopupManager.h"
+#include "save/SaveAndLoad.h"
+
+namespace rw {
+namespace {
+using platform::WaitForSeconds;
+
+constexpr float kGateDelay = 0.75f;
+constexpr float kLoadingDelay = 0.3f;
+constexpr float kBarStep = 0.1f;
+constexpr float kBarCreep = 0.004f;
+// Past this the load's own progress moves the bar well enough.
+constexpr float kCreepUntil = 0.75f;
+// The most a load reports while its activation is held.
+constexpr float kHeldProgress = 0.9f;
+}  // namespace
+
+void StartScene::Start() {
+    m_ButtonNew->onClick.Add(this, [this] { NewButton(); });
+    m_ButtonStartGame->onClick.Add(this, [this] { StartGameButton(); });
+    prefs->SetInt(SaveAndLoad::kLoadGamePref, 1);
+    prefs->Save();
+    loadingAnnouncement_ = versionChecker->OnGameLoadingStart.Add(this, [this] { correctVersion = true; });
+    StartCoroutine(StartGate());
+}
+
+bool StartScene::CanEnter() const {
+    return correctVersion && TermsOfServicePopupManager::HasAccepted(*prefs) && internetConnectionManager->isConnected;
+}
+
+platform::Routine StartScene::StartGate() {
+    co_await platform::WaitUntil([this] { return CanEnter(); });
+    co_await WaitForSeconds(kGateDelay);
+    LoadGame();
+}
+
+void StartScene::LoadGame() {
+    if (loadStarted_) return;
+    loadStarted_ = true;
+    versionChecker->OnGameLoadingStart.Remove(loadingAnnouncement_);
+    StartCoroutine(LoadAsyncScene());
+}
+
+platform::Routine StartScene::LoadAsyncScene() {
+    co_await WaitForSeconds(kLoadingDelay);
+    for (platform::GameObject* object : {loadingText, loadingParent, progressBar}) object->SetActive(true);
+    asyncOperation = platform::SceneManager::Instance().LoadSceneAsync(sceneName);
+    if (!asyncOperation) co_return;  // the scene manager has logged why
+    asyncOperation->allowSceneActivation = false;
+    while (!asyncOperation->isDone) {
+        if (asyncOperation->progress < kCreepUntil) progress += kBarCreep;
+        progressImage->SetFillAmount(asyncOperation->progress + progress);
+        if (asyncOperation->progress >= kHeldProgress) ShowLoaded();
+        co_await WaitForSeconds(kBarStep);
+    }
+}
+
+void StartScene::ShowLoaded() {
+    m_ButtonStartGame->gameObject()->SetActive(true);
+    progressImage->SetFillAmount(1);
+    loadingText->SetActive(false);
+    loadingParent->SetActive(false);
+}
+
+void StartScene::NewButton() {
+    prefs->SetInt(SaveAndLoad::kLoadGamePref, 0);
+    prefs->Save();
+    saveFile->Delete();
+}
+
+void StartScene::StartGameButton() {
+    if (asyncOperation) asyncOperation->allowSceneActivation = true;
+}
+
+}  // namespace rw

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "platform/Event.h"
+#include "platform/GameObject.h"
+#include "platform/Prefs.h"
+#include "platform/SaveFile.h"
+#include "platform/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "services/InternetConnectionManager.h"
+#include "services/VersionChecker.h"
+
+namespace rw {
+
+// The boot screen's controller. The start gate opens once the terms are accepted, the version is
+// confirmed and the connection is up; then the battle scene loads in the background, held at its end
+// until the player presses the start button. Every reference is required.
+class StartScene : public platform::Component {
+public:
+    platform::Button* m_ButtonNew = nullptr;
+    platform::Button* m_ButtonStartGame = nullptr;  // hidden until loaded
+    platform::Image* progressImage = nullptr;       // filled bar
+    platform::GameObject* progressBar = nullptr;
+    platform::GameObject* loadingText = nullptr;
+    platform::GameObject* loadingParent = nullptr;
+    platform::AsyncOperation* asyncOperation = nullptr;
+    VersionChecker* versionChecker = nullptr;
+    InternetConnectionManager* internetConnectionManager = nullptr;
+    std::string sceneName;
+    float progress = 0;  // creeps the bar on while the load itself reports little
+    bool correctVersion = false;
+    platform::Prefs* prefs = nullptr;
+    platform::SaveFile* saveFile = nullptr;  // deleted by the new-game button
+
+    // Starts the background load; later calls do nothing.
+    void LoadGame();
+    void NewButton();
+    void StartGameButton();
+
+protected:
+    void Start() override;
+
+private:
+    bool CanEnter() const;
+    platform::Routine StartGate();
+    platform::Routine LoadAsyncScene();
+    void ShowLoaded();
+
+    platform::Event<>::Handle loadingAnnouncement_ = 0;
+    bool loadStarted_ = false;
+};
+
+}  // namespace rw
