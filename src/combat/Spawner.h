@@ -91,6 +91,8 @@ public:
     void RecordEnemy(Enemy* enemy);
 
     int32_t GetEnemyCount();
+    // The remote "enemyPerChapterIncrease"; an exact 0 is refused with an error and the value stays.
+    void ApplyRemoteEnemyPerChapterIncrease();
     float GetSpawnDelay() const;
     float GetRandomDelay() const;
     void UpdateWaveUI();
@@ -119,7 +121,6 @@ private:
     void DungeonModeCleared();
     void SetGameState(UIStateManager::GameState state) const;
     void HideFightBossButton() const;
-    void ApplyRemoteEnemyPerChapterIncrease();
     void RefreshChapterTotal();
     void TraceReachedChapter() const;
     void Trace(std::string_view line) const;

@@ -11,6 +11,11 @@ namespace rw {
 
 class DataFile;
 
+namespace platform {
+class JsonReader;
+class JsonWriter;
+}  // namespace platform
+
 // The remote tuning of one upgrade, served under "Upgrade_" + type name. A key the text lacks leaves
 // its field at zero (false for useQuadratic).
 struct UpgradeConfigJson {
@@ -30,6 +35,9 @@ struct UpgradeConfigJson {
     // Nothing when the text is not a JSON object; the error line names `source`.
     static std::optional<UpgradeConfigJson> FromJson(std::string_view text, std::string_view source);
 };
+
+void ReadFields(const platform::JsonReader& reader, UpgradeConfigJson& config);
+void WriteFields(platform::JsonWriter& writer, const UpgradeConfigJson& config);
 
 // One upgrade definition: its level, value curve, price curve and how its value is shown.
 class UpgradesData {
