@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/ServicesTempDir.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -191,7 +195,8 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "rw_enemy_scaling_test.json";
+    rw::platform::testing::TempDir dir;  // one per test: ctest runs tests in parallel
+    std::filesystem::path file = dir / "rw_enemy_scaling_test.json";
 };
 
 TEST_F(ScalingAssetTest, TheAuthoredFileLoads) {
@@ -201,26 +206,34 @@ TEST_F(ScalingAssetTest, TheAuthoredFileLoads) {
 }
 
 TEST_F(ScalingAssetTest, FaultyValuesRejectTheWholeFile) {
+    // Each case patches the authored file by JSON pointer, so retuning its numbers never breaks the test.
     struct Case {
-        std::string from, to, error;
+        std::string pointer;
+        nlohmann::json value;  // null: remove the key
+        std::string error;
     };
     const std::vector<Case> cases{
-        {R"("enemyA_health": 8)", R"("enemyA_health": 0)", "key \"enemyA_health\" must be above 0"},
-        {R"("bossA_damage": 4)", R"("bossA_damage": -1)", "key \"bossA_damage\" must be at least 0"},
-        {R"("bossdamage_extraIncreaseEndChapter": 1000)", R"("bossdamage_extraIncreaseEndChapter": -5)",
+        {"/enemyA_health", 0, "key \"enemyA_health\" must be above 0"},
+        {"/bossA_damage", -1, "key \"bossA_damage\" must be at least 0"},
+        {"/quad_attributes/bossdamage_extraIncreaseEndChapter", -5,
          "key \"quad_attributes.bossdamage_extraIncreaseEndChapter\" must be at least 0"},
-        {R"("useQuad": false)", R"("useQuad": 0)", "key \"quad_attributes.useQuad\" must be true or false"},
-        {R"("enemyHealthMultiplier": 1.55,)", "", "key \"multipliers_config.enemyHealthMultiplier\" is missing"},
+        {"/quad_attributes/useQuad", 0, "key \"quad_attributes.useQuad\" must be true or false"},
+        {"/multipliers_config/enemyHealthMultiplier", nullptr,
+         "key \"multipliers_config.enemyHealthMultiplier\" is missing"},
     };
     for (const Case& c : cases) {
-        std::string text = Authored();
-        const size_t at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos) << c.from;
-        text.replace(at, c.from.size(), c.to);
-        std::ofstream(file) << text;
+        nlohmann::json doc = nlohmann::json::parse(Authored());
+        const nlohmann::json::json_pointer at(c.pointer);
+        ASSERT_TRUE(doc.contains(at)) << c.pointer;
+        if (c.value.is_null()) {
+            doc[at.parent_pointer()].erase(at.back());
+        } else {
+            doc[at] = c.value;
+        }
+        std::ofstream(file) << doc.dump(2);
         log.Clear();
-        EXPECT_FALSE(manager->LoadAsset(file)) << c.to;
-        EXPECT_TRUE(log.Contains("Invalid data in " + file.string() + ": " + c.error)) << c.to;
+        EXPECT_FALSE(manager->LoadAsset(file)) << c.pointer;
+        EXPECT_TRUE(log.Contains("Invalid data in " + file.string() + ": " + c.error)) << c.pointer;
         EXPECT_DOUBLE_EQ(manager->enemyAHealth, 10);
         EXPECT_DOUBLE_EQ(manager->bossADamage, 20);
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/ServicesTempDir.h"
 
 #include <cmath>
@@ -693,32 +695,45 @@ TEST_F(SpawnerAssetTest, TheAuthoredFileLoads) {
 }
 
 TEST_F(SpawnerAssetTest, FaultyValuesRejectTheWholeFile) {
+    // Each case patches the authored file by JSON pointer, so retuning its numbers never breaks the test.
     struct Case {
-        std::string from, to, error;
+        std::vector<std::pair<std::string, nlohmann::json>> patches;  // a null value removes the key
+        std::string error;
     };
+    const nlohmann::json authored = nlohmann::json::parse(Authored());
+    const nlohmann::json row = authored["spawnAmountsPerWorld"][2];
+    nlohmann::json negative = row, empty = row;
+    negative[1] = -7;
+    for (auto& count : empty) count = 0;
+    const double minDelay = authored["spawner"]["minRandomDelay"].get<double>() + 1.0;
     const std::vector<Case> cases{
-        {R"("enemyStartCount": 15)", R"("enemyStartCount": -1)", "key \"spawner.enemyStartCount\" must be at least 0"},
-        {R"("chaptersPerWorld": 10)", R"("chaptersPerWorld": 0)",
-         "key \"spawner.chaptersPerWorld\" must be at least 1"},
-        {R"("maxWave": 2)", R"("maxWave": 0)", "key \"spawner.maxWave\" must be at least 1"},
-        {R"("spawnMode": "Random")", R"("spawnMode": "Burst")",
-         "key \"spawner.spawnMode\" must be \"Fixed\" or \"Random\""},
-        {R"("maxRandomDelay": 1.6)", R"("maxRandomDelay": 0.1)",
+        {{{"/spawner/enemyStartCount", -1}}, "key \"spawner.enemyStartCount\" must be at least 0"},
+        {{{"/spawner/chaptersPerWorld", 0}}, "key \"spawner.chaptersPerWorld\" must be at least 1"},
+        {{{"/spawner/maxWave", 0}}, "key \"spawner.maxWave\" must be at least 1"},
+        {{{"/spawner/spawnMode", "Burst"}}, "key \"spawner.spawnMode\" must be \"Fixed\" or \"Random\""},
+        {{{"/spawner/minRandomDelay", minDelay}, {"/spawner/maxRandomDelay", minDelay - 0.5}},
          "key \"spawner.maxRandomDelay\" must be at least minRandomDelay"},
-        {R"([8, 7])", R"([8, -7])", "key \"spawnAmountsPerWorld[2]\" must not hold a negative count"},
-        {R"([8, 7])", R"([0, 0])", "key \"spawnAmountsPerWorld[2]\" must hold an enemy"},
-        {R"([8, 7])", R"([8])", "key \"spawnAmountsPerWorld[2]\" must have as many counts as the first row"},
-        {R"("delayBtwWaves": 1,)", "", "key \"spawner.delayBtwWaves\" is missing"},
+        {{{"/spawnAmountsPerWorld/2", negative}}, "key \"spawnAmountsPerWorld[2]\" must not hold a negative count"},
+        {{{"/spawnAmountsPerWorld/2", empty}}, "key \"spawnAmountsPerWorld[2]\" must hold an enemy"},
+        {{{"/spawnAmountsPerWorld/2", nlohmann::json::array({row[0]})}},
+         "key \"spawnAmountsPerWorld[2]\" must have as many counts as the first row"},
+        {{{"/spawner/delayBtwWaves", nullptr}}, "key \"spawner.delayBtwWaves\" is missing"},
     };
     for (const Case& c : cases) {
-        std::string text = Authored();
-        const size_t at = text.find(c.from);
-        ASSERT_NE(at, std::string::npos) << c.from;
-        text.replace(at, c.from.size(), c.to);
-        std::ofstream(file) << text;
+        nlohmann::json doc = authored;
+        for (const auto& [pointer, value] : c.patches) {
+            const nlohmann::json::json_pointer at(pointer);
+            ASSERT_TRUE(doc.contains(at)) << pointer;
+            if (value.is_null()) {
+                doc[at.parent_pointer()].erase(at.back());
+            } else {
+                doc[at] = value;
+            }
+        }
+        std::ofstream(file) << doc.dump(2);
         log.Clear();
-        EXPECT_FALSE(spawner->LoadAsset(file)) << c.to;
-        EXPECT_TRUE(log.Contains("Invalid data in " + file.string() + ": " + c.error)) << c.to;
+        EXPECT_FALSE(spawner->LoadAsset(file)) << c.error;
+        EXPECT_TRUE(log.Contains("Invalid data in " + file.string() + ": " + c.error)) << c.error;
         EXPECT_EQ(spawner->enemyStartCount, 3);
         EXPECT_EQ(spawner->enemySpawnData.spawnAmountsPerWorld.size(), 2u);
     }

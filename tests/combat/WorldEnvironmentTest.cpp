@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ServicesTempDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -115,8 +117,9 @@ TEST_F(WorldEnvironmentTest, AnEnemyLookWearsTheTintOfTheWorldItAppearsIn) {
 
 class WorldAssetTest : public ::testing::Test {
 protected:
+    rw::platform::testing::TempDir dir_;  // one per test: ctest runs tests in parallel
     std::filesystem::path Write(const std::string& text) {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / "ringward_worlds_test.json";
+        const std::filesystem::path file = dir_ / "ringward_worlds_test.json";
         std::ofstream(file) << text;
         return file;
     }

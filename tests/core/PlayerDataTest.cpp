@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ServicesTempDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -198,7 +200,8 @@ protected:
 
     void Write(const std::string& text) { std::ofstream(file) << text; }
 
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "rw_player_asset_test.json";
+    platform::testing::TempDir dir;  // one per test: ctest runs tests in parallel
+    std::filesystem::path file = dir / "rw_player_asset_test.json";
     platform::LogCapture log;
 };
 

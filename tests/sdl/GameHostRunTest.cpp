@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "platform/ServicesTempDir.h"
 #include <png.h>
 
 #include <filesystem>
@@ -55,7 +57,8 @@ protected:
     }
 
     int frames_ = 0;
-    std::filesystem::path shot_ = std::filesystem::temp_directory_path() / "rw_host_shot.png";
+    rw::platform::testing::TempDir dir_;  // one per test: ctest runs tests in parallel
+    std::filesystem::path shot_ = dir_ / "rw_host_shot.png";
 };
 
 TEST_F(GameHostRunTest, HeadlessRunsTheFramesAskedForAtTheFixedStep) {

@@ -1,6 +1,8 @@
 #include "platform/sdl/PngWriter.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/ServicesTempDir.h"
 #include <png.h>
 
 #include <filesystem>
@@ -14,12 +16,8 @@ namespace {
 
 class PngWriterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "rw_png_test";
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::filesystem::path dir_;
+    rw::platform::testing::TempDir temp_;  // one per test: ctest runs tests in parallel
+    std::filesystem::path dir_ = temp_.Path();
 };
 
 TEST_F(PngWriterTest, WritesPixelsThatReadBackUnchanged) {
