@@ -1,176 +1,225 @@
+// The battle at full load, one frame at a time, and whole headless sessions.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cmath>
-#include <string>
+#include <cstdlib>
+#include <new>
 #include <vector>
 
-#include "combat/DamageNumberSpawner.h"
 #include "combat/EnemiesManager.h"
 #include "combat/Enemy.h"
-#include "combat/EnemyCatalogue.h"
 #include "combat/HealthManager.h"
 #include "combat/MainProjectile.h"
 #include "combat/MainProjectileManager.h"
 #include "combat/ObjectPooler.h"
 #include "combat/PlayerTurret.h"
-#include "combat/PoolManager.h"
-#include "combat/TowerSettings.h"
-#include "combat/TowerSwitch.h"
-#include "core/PlayerData.h"
-#include "platform/BoxCollider.h"
-#include "platform/PhysicsWorld.h"
+#include "combat/SpawnedEnemy.h"
+#include "combat/Spawner.h"
+#include "platform/Log.h"
+#include "platform/MemoryPrefs.h"
+#include "platform/MemorySaveFile.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "scenes/BattleAssets.h"
+#include "scenes/BattleScene.h"
+#include "scenes/BattleWorld.h"
 #include "stats/UpgradesAllDataSingleton.h"
 #include "stats/UpgradesData.h"
 
+// Every allocation of this program is counted; the frame benchmark reports how many a frame makes.
+namespace {
+std::atomic<int64_t> gAllocations{0};
+}
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+// These replace the global pair, so malloc and free do match; GCC cannot see that at -O3.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
 using namespace rw;
 using platform::GameObject;
 using platform::Vector3;
 
-namespace {
+constexpr int kEnemies = 40;
+constexpr int kCompanions = 4;
+constexpr int kProjectiles = 100;
+constexpr float kEnemyDistance = 14.5f;  // inside the tower's reach, out of the melee kinds' reach
+constexpr double kUnbreakable = 1e13;
 
-const std::string kData = std::string(RW_SOURCE_DIR) + "/assets/data/";
+// A battle that begins a new game and leaves the player's files alone.
+struct Files {
+    platform::MemorySaveFile save;
+    platform::MemoryPrefs prefs;
 
-// A full battle: the shipped enemy kinds and tower values, 40 enemies and a boss that never die, the
-// tower and four companions firing, and 100 stray shots kept in the air.
-class Battle {
+    BattleSceneOptions Options() {
+        BattleSceneOptions options;
+        options.saveFile = &save;
+        options.prefs = &prefs;
+        return options;
+    }
+};
+
+// The battle scene with 40 enemies and a boss standing in reach, the tower and four companions firing every
+// frame, and slow stray shots that keep at least 100 projectiles in the air.
+class FullBattle {
 public:
-    Battle() {
-        platform::Time::Reset();
-        catalogue_ = *EnemyCatalogue::Load(kData + "enemies.json");
-        settings_ = *TowerSettings::Load(kData + "tower.json");
-        definitions_ = *UpgradesData::LoadAll(kData + "upgrades.json");
-        scene_.CreateGameObject("Physics")->AddComponent<platform::PhysicsWorld>();
-        auto* statsObject = scene_.CreateGameObject("Stats");
-        statsObject->SetActive(false);
-        auto* stats = statsObject->AddComponent<UpgradesAllDataSingleton>();
-        stats->SetDefinitions(definitions_);
-        stats->playerData = &playerData_;
-        statsObject->SetActive(true);
-        auto* towerSwitch = scene_.CreateGameObject("TowerSwitch")->AddComponent<TowerSwitch>();
-        towerSwitch->stoppingDistance = settings_.stoppingDistances[0];
-        scene_.CreateGameObject("Enemies")->AddComponent<EnemiesManager>();
-        auto* deathFx = scene_.CreateGameObject("DeathFX")->AddComponent<ObjectPooler>(
-            Prefab{"DeathFX", [](platform::Scene& s) { return s.CreateGameObject("DeathFX"); }});
-        scene_.CreateGameObject("PoolManager")->AddComponent<PoolManager>()->DeathFX = deathFx;
-        auto* numberObject = scene_.CreateGameObject("Numbers");
-        auto* numbers = numberObject->AddComponent<DamageNumberSpawner>();
-        numbers->pool = numberObject->AddComponent<ObjectPooler>(
-            DamageNumberSpawner::NumberPrefab("Number", settings_.numberColor, settings_.numberSize));
-        shots_ = scene_.CreateGameObject("Shots")->AddComponent<ObjectPooler>(
-            settings_.ProjectilePrefab("Shot", settings_.towerProjectile));
-        arrows_ = scene_.CreateGameObject("Arrows")->AddComponent<ObjectPooler>(
-            settings_.ProjectilePrefab("Arrow", settings_.enemyProjectile));
-        BuildTurret({0, 0, 0}, false, numbers);
-        for (int i = 0; i < 4; ++i) BuildTurret({i < 2 ? -3.0f : 3.0f, 0, i % 2 ? -3.0f : 3.0f}, true, numbers);
-        EnemyWiring wiring{&playerData_, numbers, numbers, arrows_, nullptr, settings_.enemyLayer};
-        for (const EnemyKind& kind : catalogue_.enemies) {
-            pools_.push_back(
-                scene_.CreateGameObject("Pool")->AddComponent<ObjectPooler>(EnemyCatalogue::MakePrefab(kind, wiring)));
-        }
-        bossPool_ = scene_.CreateGameObject("BossPool")
-                        ->AddComponent<ObjectPooler>(EnemyCatalogue::MakePrefab(catalogue_.boss, wiring));
-        scene_.RunFrames(1);
-        tower_->currentHealth = 1e300;  // never falls
-        for (int i = 0; i < 40; ++i) {
-            const float a = static_cast<float>(i) * 0.157f;
-            Spawn(*pools_[static_cast<size_t>(i) % pools_.size()], {22 * std::sin(a), 0, 22 * std::cos(a)}, false);
-        }
-        Spawn(*bossPool_, {0, 0, -24}, true);
-        auto* strays = scene_.CreateGameObject("Strays")->AddComponent<ObjectPooler>(
-            settings_.ProjectilePrefab("Stray", settings_.towerProjectile));
-        for (int i = 0; i < 100; ++i) {
-            GameObject* shot = strays->GetInstanceFromPool();
-            shot->GetComponent<MainProjectile>()->moveSpeed = 1;
-            shot->SetActive(true);
-            strays_.push_back(shot);
-        }
-        for (int i = 0; i < 600; ++i) Frame();  // warm: pools and lists at their size
+    FullBattle() {
+        platform::Log::SetQuiet(true);
+        platform::Random::Global().Seed(3);
+        BuildBattleScene(scene_, files_.Options());
+        scene_.RunFrames(1);  // every Start; the spawner begins its first wave
+        Spawner::Instance->StopModes();
+        MakeTowerTireless();
+        for (int i = 0; i < kCompanions; ++i) AddCompanion(i);
+        PlaceEnemies();
+        MakeStrays();
     }
 
     void Frame() {
-        for (size_t i = 0; i < strays_.size(); ++i) {
-            GameObject* shot = strays_[i];
-            if (shot->activeSelf()) continue;
-            shot->transform().SetPosition({0, 6, 0});
-            shot->transform().SetRotation(platform::Quaternion::Yaw(static_cast<float>(i) * 3.6f));
-            shot->SetActive(true);
+        KeepStraysFlying();
+        scene_.Step(platform::Time::fixedStep);
+    }
+
+    int Flying() const {
+        int flying = 0;
+        for (const ObjectPooler* pool : {shots_, strayPool_}) {
+            for (const GameObject* shot : pool->Instances()) flying += shot->activeSelf() ? 1 : 0;
         }
-        scene_.RunFrames(1);
+        return flying;
     }
 
 private:
-    void BuildTurret(const Vector3& at, bool companion, DamageNumberSpawner* numbers) {
-        GameObject* object = scene_.CreateGameObject(companion ? "Companion" : "Tower");
+    void MakeTowerTireless() {
+        PlayerTurret::Instance->healthManager->godMode = true;
+        auto* stats = UpgradesAllDataSingleton::Instance;
+        stats->attackSpeed->startValue = 100;  // a shot every frame
+        stats->criticalChance->startValue = 30;
+        stats->UpdateAllStats();
+    }
+
+    void AddCompanion(int index) {
+        shots_ = PlayerTurret::Instance->GetComponent<MainProjectileManager>()->projectilePool;
+        GameObject* object = scene_.CreateGameObject("Companion");
         object->SetActive(false);
-        object->transform().SetPosition(at);
-        auto* turret = object->AddComponent<PlayerTurret>();
-        turret->isCompanion = companion;
-        turret->companionCard = {50, 0.4f};
+        const float angle = static_cast<float>(index) * 1.57f + 0.78f;
+        object->transform().SetPosition({3.5f * std::sin(angle), 0, 3.5f * std::cos(angle)});
+        auto* companion = object->AddComponent<PlayerTurret>();
+        companion->isCompanion = true;
+        companion->companionCard = {50, 0.001f};
         auto* gun = object->AddComponent<MainProjectileManager>();
         gun->projectilePool = shots_;
-        gun->playerData = &playerData_;
-        if (!companion) {
-            object->tag = "Player";
-            object->layer = settings_.playerLayer;
-            auto* body = object->AddComponent<platform::BoxCollider>();
-            body->size = {4, 10, 4};
-            body->center = {0, 5, 0};
-            tower_ = object->AddComponent<HealthManager>();
-            tower_->playerData = &playerData_;
-            tower_->damageNumber = numbers;
-            turret->healthManager = tower_;
-        }
+        gun->playerData = PlayerTurret::Instance->GetComponent<MainProjectileManager>()->playerData;
         object->SetActive(true);
     }
 
-    void Spawn(ObjectPooler& pool, const Vector3& at, bool boss) {
-        GameObject* object = pool.GetInstanceFromPool();
+    // As the spawner places them, then held in place.
+    void PlaceEnemy(ObjectPooler* pool, const Vector3& at, bool boss) {
+        GameObject* object = pool->GetInstanceFromPool();
         auto* enemy = object->GetComponent<Enemy>();
         enemy->SetIsBoss(boss);
         object->transform().SetPosition(at);
         enemy->ResetEnemy();
         EnemiesManager::Instance->AddEnemy(object);
-        enemy->SetBaseAttributes(1e300, 1);
+        enemy->SetBaseAttributes(kUnbreakable, 1);
         object->SetActive(true);
+        enemy->StopMovement();
     }
 
-    PlayerData playerData_;
-    std::vector<UpgradesData> definitions_;
-    EnemyCatalogue catalogue_;
-    TowerSettings settings_;
+    void PlaceEnemies() {
+        const Spawner& spawner = *Spawner::Instance;
+        for (int i = 0; i < kEnemies; ++i) {
+            const float angle = static_cast<float>(i) * 6.2832f / kEnemies;
+            ObjectPooler* pool =
+                spawner.enemySpawnData.enemyTypes[static_cast<size_t>(i) % spawner.enemySpawnData.enemyTypes.size()];
+            PlaceEnemy(pool, {kEnemyDistance * std::sin(angle), 0, kEnemyDistance * std::cos(angle)}, false);
+        }
+        PlaceEnemy(spawner.bossPooler, {0, 0, kEnemyDistance}, true);
+    }
+
+    void MakeStrays() {
+        const TowerSettings& tower = scene_.FindObjectOfType<BattleAssets>()->tower;
+        strayPool_ = scene_.CreateGameObject("Strays")->AddComponent<ObjectPooler>(
+            BattleWorld::DressProjectile(tower.ProjectilePrefab("Stray", tower.towerProjectile), {}, {}, nullptr));
+        for (int i = 0; i < kProjectiles; ++i) {
+            GameObject* shot = strayPool_->GetInstanceFromPool();
+            shot->GetComponent<MainProjectile>()->moveSpeed = 1;
+            shot->SetActive(true);  // so that the next request makes a new one
+            strays_.push_back(shot);
+        }
+        for (GameObject* shot : strays_) shot->SetActive(false);
+    }
+
+    // Tops the turrets' own shots up to 100 with strays above the enemies' heads, which fly their whole life.
+    void KeepStraysFlying() {
+        int missing = kProjectiles - Flying();
+        for (size_t i = 0; i < strays_.size() && missing > 0; ++i) {
+            if (strays_[i]->activeSelf()) continue;
+            --missing;
+            strays_[i]->transform().SetPosition({0, 6, 0});
+            strays_[i]->transform().SetRotation(platform::Quaternion::Yaw(3.6f * static_cast<float>(i)));
+            strays_[i]->SetActive(true);
+        }
+    }
+
+    Files files_;
     platform::Scene scene_;
-    HealthManager* tower_ = nullptr;
-    ObjectPooler* shots_ = nullptr;
-    ObjectPooler* arrows_ = nullptr;
-    ObjectPooler* bossPool_ = nullptr;
-    std::vector<ObjectPooler*> pools_;
+    ObjectPooler* shots_ = nullptr;  // the tower's, which the companions share
+    ObjectPooler* strayPool_ = nullptr;
     std::vector<GameObject*> strays_;
 };
 
-// One frame of 1/60 s at full load.
-void BM_BattleFrame(benchmark::State& state) {
-    Battle battle;
+void BM_BattleFrameFullLoad(benchmark::State& state) {
+    FullBattle battle;
+    for (int i = 0; i < 600; ++i) battle.Frame();  // pools, lists and caches reach their size
+    const int64_t before = gAllocations.load();
     for (auto _ : state) battle.Frame();
-    state.SetItemsProcessed(state.iterations());
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["projectiles_in_flight"] = battle.Flying();
 }
-BENCHMARK(BM_BattleFrame);
+BENCHMARK(BM_BattleFrameFullLoad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Every combat stat and the attack-strength estimate from scratch, as after a purchase or card change.
-void BM_UpdateAllStats(benchmark::State& state) {
-    PlayerData playerData;
-    std::vector<UpgradesData> definitions = *UpgradesData::LoadAll(kData + "upgrades.json");
-    platform::Scene scene;
-    auto* stats = scene.CreateGameObject("Stats")->AddComponent<UpgradesAllDataSingleton>();
-    stats->SetDefinitions(definitions);
-    stats->playerData = &playerData;
+// A headless session of 720 game seconds at the game speed given, as the simulator plays it.
+void BM_HeadlessSession720(benchmark::State& state) {
+    constexpr double kSeconds = 720;
     for (auto _ : state) {
-        stats->UpdateAllStats();
-        benchmark::DoNotOptimize(playerData.globalATKstrenght);
+        state.PauseTiming();
+        platform::Log::SetQuiet(true);
+        platform::Random::Global().Seed(1);
+        auto files = std::make_unique<Files>();
+        auto scene = std::make_unique<platform::Scene>();
+        BuildBattleScene(*scene, files->Options());
+        platform::Time::timeScale = static_cast<float>(state.range(0));
+        state.ResumeTiming();
+        while (platform::Time::time < kSeconds) scene->Step(platform::Time::fixedStep);
+        state.PauseTiming();
+        scene.reset();
+        state.ResumeTiming();
     }
+    state.counters["game_seconds_per_wall_second"] =
+        benchmark::Counter(kSeconds, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_UpdateAllStats);
+BENCHMARK(BM_HeadlessSession720)
+    ->ArgName("speed")
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

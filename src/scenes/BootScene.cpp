@@ -1,10 +1,8 @@
 #include "scenes/BootScene.h"
 
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <numbers>
-#include <optional>
 #include <vector>
 
 #include "core/StartScene.h"
@@ -29,8 +27,8 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/UIFactory.h"
 #include "save/SaveAndLoad.h"
+#include "scenes/GameServices.h"
 #include "services/ConfigManager.h"
-#include "services/ConfigUrl.h"
 #include "services/InternetConnectionManager.h"
 #include "services/MainThreadDispatcher.h"
 #include "services/MainThreadQueue.h"
@@ -108,7 +106,6 @@ T& Provide(T* given, std::unique_ptr<T>& owned, Make make) {
 Services ProvideServices(GameObject* root, const BootSceneServices& given) {
     auto* owned = root->AddComponent<OwnedServices>();
     const std::string url = ConfigUrlSetting().empty() ? RemoteConfigClient::DefaultUrl() : ConfigUrlSetting();
-    owned->remoteConfig = RemoteConfigClient::ForUrl(url, MainThreadQueue::Main());
     return {
         Provide(given.app, owned->app, [] { return std::make_unique<platform::DesktopApp>(); }),
         Provide(given.prefs, owned->prefs,
@@ -120,22 +117,14 @@ Services ProvideServices(GameObject* root, const BootSceneServices& given) {
                 [] { return std::make_unique<platform::TableLocalization>(platform::Paths::AssetsDir() / "i18n"); }),
         Provide(given.saveFile, owned->saveFile,
                 [] { return std::make_unique<platform::JsonSaveFile>(SaveAndLoad::SaveFilePath()); }),
-        *owned->remoteConfig,
+        Provide(given.remoteConfig, owned->remoteConfig,
+                [&url] { return RemoteConfigClient::ForUrl(url, MainThreadQueue::Main()); }),
         url,
     };
 }
 
-// A local document needs no network, so only the platform's own report counts; a remote one is
-// reachable when its host answers.
 InternetConnectionManager::ReachabilityCheck ReachabilityFor(const Services& services) {
-    std::string error;
-    const std::optional<ConfigUrl> url = ConfigUrl::Parse(services.configUrl, error);
-    if (url && url->scheme == ConfigUrl::Scheme::File) {
-        platform::App* app = &services.app;
-        return [app](std::function<void(bool)> done) { done(app->IsReachable()); };
-    }
-    RemoteConfigClient* client = &services.remoteConfig;
-    return [client](std::function<void(bool)> done) { client->CheckReachable(std::move(done)); };
+    return GameServices::ReachabilityOf(services.configUrl, services.app, services.remoteConfig);
 }
 
 // Puts string-table entries into labels, which then follow the selected language.

@@ -12,14 +12,17 @@ class Scene;
 
 namespace rw {
 
+class RemoteConfigClient;
+
 // The outside services the boot scene talks to. Each one left unset is made for the scene and lives
 // with it: the desktop app, the preferences file and the save file in the data directory, the
-// bundled string tables.
+// bundled string tables, the client of the SetConfigUrl document.
 struct BootSceneServices {
     platform::App* app = nullptr;
     platform::Prefs* prefs = nullptr;
     platform::Localization* localization = nullptr;
     platform::SaveFile* saveFile = nullptr;
+    RemoteConfigClient* remoteConfig = nullptr;
 };
 
 // The screen the game opens on: the title and emblem, the terms popup, the connection notice and the

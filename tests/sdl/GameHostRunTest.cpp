@@ -3,6 +3,7 @@
 #include "platform/ServicesTempDir.h"
 #include <png.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "platform/App.h"
@@ -10,9 +11,12 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/sdl/GameHost.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
 
 using namespace rw::platform;
 using namespace rw::platform::sdl;
@@ -30,6 +34,35 @@ protected:
     void Update() override {
         if (++*frames == quitAfter) app->Quit();
     }
+};
+
+// Sends the process a signal in the frame it is told, as a shell or a service manager would.
+class Signaller : public Component {
+public:
+    int signal = SIGTERM;
+    int atFrame = 0;
+    int* frames = nullptr;
+
+protected:
+    void Update() override {
+        if (*frames == atFrame) std::raise(signal);
+    }
+};
+
+// Records whether the game had been asked to quit when its scene went away, which is when it saves.
+class QuitWatcher : public Component {
+public:
+    void Watch(App& app, bool& seen) {
+        app_ = &app;
+        seen_ = &seen;
+    }
+
+protected:
+    void OnDisable() override { *seen_ = app_->QuitRequested(); }
+
+private:
+    App* app_ = nullptr;
+    bool* seen_ = nullptr;
 };
 
 class GameHostRunTest : public ::testing::Test {
@@ -115,6 +148,83 @@ TEST_F(GameHostRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     GameHost host(FrontEndSettings{}, options);
     ASSERT_TRUE(host.Open());
     EXPECT_EQ(RunScene(host, -1), 1);
+}
+
+class GameHostQuitTest : public GameHostRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GameHostQuitTest, ASignalEndsTheRunThroughTheQuitPath) {
+    GameHost::Options options;
+    options.headless = true;
+    GameHost host(FrontEndSettings{}, options);
+    ASSERT_TRUE(host.Open());
+    SceneManager& scenes = SceneManager::Instance();
+    bool quitSeenAtUnload = false;
+    scenes.Register("Signalled", [&](Scene& scene) {
+        auto* counter = scene.CreateGameObject("Counter")->AddComponent<Quitter>();
+        counter->app = &host.app();
+        counter->frames = &frames_;
+        auto* signaller = scene.CreateGameObject("Signaller")->AddComponent<Signaller>();
+        signaller->signal = GetParam();
+        signaller->atFrame = 5;
+        signaller->frames = &frames_;
+        scene.CreateGameObject("Watcher")->AddComponent<QuitWatcher>()->Watch(host.app(), quitSeenAtUnload);
+    });
+    scenes.LoadScene("Signalled");
+
+    EXPECT_EQ(host.Run(scenes), 0);
+
+    EXPECT_EQ(frames_, 5);
+    EXPECT_TRUE(quitSeenAtUnload);
+    EXPECT_EQ(std::signal(GetParam(), SIG_DFL), SIG_DFL);  // the host put the earlier handler back
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, GameHostQuitTest, ::testing::Values(SIGINT, SIGTERM));
+
+TEST_F(GameHostRunTest, ARunThatUsedUpItsFramesLeavesAsQuittingDoes) {
+    GameHost::Options options;
+    options.headless = true;
+    options.frames = 4;
+    GameHost host(FrontEndSettings{}, options);
+    ASSERT_TRUE(host.Open());
+    SceneManager& scenes = SceneManager::Instance();
+    bool quitSeenAtUnload = false;
+    scenes.Register("Watched", [&](Scene& scene) {
+        scene.CreateGameObject("Watcher")->AddComponent<QuitWatcher>()->Watch(host.app(), quitSeenAtUnload);
+    });
+    scenes.LoadScene("Watched");
+
+    host.Run(scenes);
+
+    EXPECT_TRUE(quitSeenAtUnload);
+}
+
+TEST_F(GameHostRunTest, APressTapsTheShownControlOfThatNameBeforeItsFrame) {
+    GameHost::Options options;
+    options.headless = true;
+    options.frames = 10;
+    options.presses = {{"Play", 3}, {"Hidden", 4}, {"Play", 7}};
+    GameHost host(FrontEndSettings{}, options);
+    ASSERT_TRUE(host.Open());
+    std::vector<int> clickedBefore;
+    SceneManager& scenes = SceneManager::Instance();
+    scenes.Register("Buttons", [&](Scene& scene) {
+        scene.CreateGameObject("EventSystem")->AddComponent<EventSystem>();
+        auto* counter = scene.CreateGameObject("Counter")->AddComponent<Quitter>();
+        counter->app = &host.app();
+        counter->frames = &frames_;
+        GameObject* canvas = UIFactory::CreateCanvas(scene, "Canvas")->gameObject();
+        Button* play = UIFactory::CreateButton(canvas, "Play", "Play");
+        UIFactory::RectOf(play)->Place({0.5f, 0.5f}, {0, 0}, {400, 160});
+        play->onClick.Add([&] { clickedBefore.push_back(frames_); });
+        Button* hidden = UIFactory::CreateButton(canvas, "Hidden", "Hidden");
+        hidden->onClick.Add([&] { clickedBefore.push_back(-1); });
+        hidden->gameObject()->SetActive(false);
+    });
+    scenes.LoadScene("Buttons");
+
+    host.Run(scenes);
+
+    EXPECT_EQ(clickedBefore, (std::vector<int>{3, 7}));
 }
 
 }  // namespace

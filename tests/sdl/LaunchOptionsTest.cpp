@@ -44,6 +44,15 @@ TEST(LaunchOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.windowHeight, 1280);
 }
 
+TEST(LaunchOptions, ReadsTheConfigUrlAndEveryPressInOrder) {
+    const LaunchOptions o = Parse({"--config-url", "http://127.0.0.1:8080/config.json", "--press", "Upgrades@30",
+                                   "--press=Open@Stage@0", "--press", "Upgrades@90"});
+    EXPECT_TRUE(o.errors.empty());
+    EXPECT_EQ(o.configUrl, "http://127.0.0.1:8080/config.json");
+    EXPECT_EQ(o.presses,
+              (std::vector<ScheduledPress>{{"Upgrades", 30}, {"Open@Stage", 0}, {"Upgrades", 90}}));  // the last '@'
+}
+
 struct BadCase {
     std::vector<const char*> args;
     const char* error;
@@ -64,6 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--frames=-5"}, "Option --frames cannot take the value \"-5\""},
                       BadCase{{"--width", "12px"}, "Option --width cannot take the value \"12px\""},
                       BadCase{{"--screenshot"}, "Option --screenshot needs a value"},
+                      BadCase{{"--press", "Upgrades"}, "Option --press cannot take the value \"Upgrades\""},
+                      BadCase{{"--press=@5"}, "Option --press cannot take the value \"@5\""},
+                      BadCase{{"--press", "Tab@"}, "Option --press cannot take the value \"Tab@\""},
+                      BadCase{{"--press", "Tab@-1"}, "Option --press cannot take the value \"Tab@-1\""},
+                      BadCase{{"--press", "Tab@3x"}, "Option --press cannot take the value \"Tab@3x\""},
+                      BadCase{{"--config-url"}, "Option --config-url needs a value"},
                       BadCase{{"--fullscreen"}, "Unknown option --fullscreen"},
                       BadCase{{"shot.png"}, "Unknown option shot.png"}));
 

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <csignal>
 #include <thread>
 
 #include "platform/Localization.h"
@@ -23,11 +24,47 @@
 #include "platform/sdl/UiDrawer.h"
 #include "platform/sdl/WorldDrawer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Theme.h"
 
 namespace rw::platform::sdl {
 namespace {
 constexpr Color kLetterboxBars = Color::FromHex(0x000000);
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+extern "C" void OnQuitSignal(int) { quitSignalled = 1; }
+
+// SIGINT and SIGTERM end the run through the game's own quit path, which saves; the handlers only
+// raise a flag that the frame loop reads.
+class QuitSignals {
+public:
+    QuitSignals() : interrupt_(std::signal(SIGINT, OnQuitSignal)), terminate_(std::signal(SIGTERM, OnQuitSignal)) {
+        quitSignalled = 0;
+    }
+    ~QuitSignals() {
+        std::signal(SIGINT, interrupt_);
+        std::signal(SIGTERM, terminate_);
+    }
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+private:
+    void (*interrupt_)(int);
+    void (*terminate_)(int);
+};
+
+// A finger on the middle of the first shown control of that name (a button, a tab …); whatever lies on
+// top takes the tap.
+void TapControl(const Scene& scene, const std::string& name, int frame) {
+    for (const RectTransform* rect : scene.FindObjectsOfType<RectTransform>()) {
+        if (rect->gameObject()->name != name || !EventSystem::Instance) continue;
+        Log::Info("Pressing " + name + " before frame " + std::to_string(frame));
+        EventSystem::Instance->Tap(rect->GetWorldRect().center());
+        return;
+    }
+    Log::Warning("Nothing named " + name + " is shown to press at frame " + std::to_string(frame));
+}
 
 void SetPortraitHints() {
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
@@ -197,13 +234,25 @@ bool GameHost::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 int GameHost::Run(SceneManager& scenes) {
+    const QuitSignals signals;
     const int status = options_.headless ? RunHeadless(scenes) : RunWindowed(scenes);
+    app_->Quit();
     scenes.Unload();
     return status;
 }
 
+void GameHost::BeginFrame(int frame, SceneManager& scenes) {
+    if (quitSignalled) app_->Quit();
+    if (!scenes.Active()) return;
+    for (const ScheduledPress& press : options_.presses) {
+        if (press.frame == frame) TapControl(*scenes.Active(), press.control, frame);
+    }
+}
+
 int GameHost::RunHeadless(SceneManager& scenes) {
-    for (int frame = 0; (options_.frames < 0 || frame < options_.frames) && !app_->QuitRequested(); ++frame) {
+    for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        BeginFrame(frame, scenes);
+        if (app_->QuitRequested()) break;
         scenes.Step(Time::fixedStep);
     }
     return 0;
@@ -216,6 +265,7 @@ int GameHost::RunWindowed(SceneManager& scenes) {
     int status = 0;
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
         PumpEvents();
+        BeginFrame(frame, scenes);
         if (app_->QuitRequested()) break;
         scenes.Step(fixedSteps ? Time::fixedStep : pacer.Measure(FramePacer::Clock::now()));
         Render(scenes.Active());

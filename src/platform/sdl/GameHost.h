@@ -9,6 +9,7 @@
 
 #include "platform/CallbackList.h"
 #include "platform/sdl/FrontEndSettings.h"
+#include "platform/sdl/LaunchOptions.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/ui/Canvas.h"
 
@@ -44,6 +45,7 @@ public:
         bool softwareRenderer = false;
         bool hiddenWindow = false;
         bool sound = true;  // false: silent, without making the clips or opening a device
+        std::vector<ScheduledPress> presses;
     };
 
     GameHost(FrontEndSettings settings, Options options);
@@ -61,9 +63,10 @@ public:
     // Keeps the fonts in step with the game's language from now on; `localization` must outlive the host.
     void FollowLocale(Localization& localization);
 
-    // Runs the scene manager's active scene until the player quits or `frames` have run, writes
-    // the screenshot if one was asked for, then unloads the scene while sound and app still exist.
-    // Returns the process exit status.
+    // Runs the scene manager's active scene until the player quits (SIGINT and SIGTERM count as quitting)
+    // or `frames` have run, writes the screenshot if one was asked for, then leaves the game as quitting
+    // does: App::Quit() and the scene unloaded while sound and app still exist. Returns the process exit
+    // status.
     int Run(SceneManager& scenes);
 
     // The parts of a windowed frame, for tests and benchmarks.
@@ -90,6 +93,8 @@ private:
     bool OpenRenderer();
     void OpenSound();
     void UpdateMapping();
+    // The quit signal and the scheduled presses, before a frame is stepped.
+    void BeginFrame(int frame, SceneManager& scenes);
     int RunHeadless(SceneManager& scenes);
     int RunWindowed(SceneManager& scenes);
 

@@ -14,6 +14,17 @@ std::optional<int> ParsePositive(std::string_view text) {
     return value;
 }
 
+// "NAME@FRAME"; the name may hold '@' itself, the frame is after the last one.
+std::optional<ScheduledPress> ParsePress(std::string_view text) {
+    const size_t at = text.rfind('@');
+    if (at == std::string_view::npos || at == 0) return std::nullopt;
+    const std::string_view frame = text.substr(at + 1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(frame.data(), frame.data() + frame.size(), value);
+    if (frame.empty() || error != std::errc() || end != frame.data() + frame.size() || value < 0) return std::nullopt;
+    return ScheduledPress{std::string(text.substr(0, at)), value};
+}
+
 using ValueSetter = std::function<bool(LaunchOptions&, std::string_view)>;
 
 ValueSetter Text(std::string LaunchOptions::*field) {
@@ -53,6 +64,13 @@ const std::map<std::string_view, ValueSetter>& ValueOptions() {
         {"--locale", OptionalText(&LaunchOptions::locale)},
         {"--width", Count(&LaunchOptions::windowWidth)},
         {"--height", Count(&LaunchOptions::windowHeight)},
+        {"--config-url", Text(&LaunchOptions::configUrl)},
+        {"--press",
+         [](LaunchOptions& o, std::string_view v) {
+             const auto press = ParsePress(v);
+             if (press) o.presses.push_back(*press);
+             return press.has_value();
+         }},
         {"--data-dir", [](LaunchOptions&, std::string_view) { return true; }},
     };
     return options;
@@ -101,7 +119,9 @@ LaunchOptions LaunchOptions::Parse(int argc, const char* const argv[]) {
 std::string LaunchOptions::Usage() {
     return "usage: ringward [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--settings FILE]\n"
            "                [--font FILE] [--font-bold FILE] [--font-cjk FILE] [--locale CODE]\n"
-           "                [--width PX] [--height PX] [--version]\n";
+           "                [--width PX] [--height PX] [--config-url URL] [--press NAME@FRAME]... [--version]\n"
+           "  --config-url URL       the remote configuration document (file://, http:// or https://)\n"
+           "  --press NAME@FRAME     taps the shown control of that name before frame FRAME (from 0)\n";
 }
 
 FrontEndSettings LaunchOptions::Settings() const {

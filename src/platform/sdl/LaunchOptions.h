@@ -7,6 +7,15 @@
 
 namespace rw::platform::sdl {
 
+// A tap on a shown control (a button, a tab …) by its object's name, before frame `frame` (counted from 0)
+// is run.
+struct ScheduledPress {
+    std::string control;
+    int frame = 0;
+
+    bool operator==(const ScheduledPress&) const = default;
+};
+
 // The `ringward` command line. --data-dir is left to Paths, which reads the same arguments.
 struct LaunchOptions {
     bool headless = false;
@@ -20,6 +29,8 @@ struct LaunchOptions {
     std::optional<std::string> locale;
     std::optional<int> windowWidth;
     std::optional<int> windowHeight;
+    std::string configUrl;  // the remote configuration document; empty, the bundled one
+    std::vector<ScheduledPress> presses;
     std::vector<std::string> errors;  // one line per argument that could not be used
 
     static LaunchOptions Parse(int argc, const char* const argv[]);

@@ -1,0 +1,139 @@
+#include "scenes/SimulationRun.h"
+
+#include <unistd.h>
+
+#include <string_view>
+#include <system_error>
+
+#include "core/GameEvents.h"
+#include "core/PlayerData.h"
+#include "core/PlayerDataHolder.h"
+#include "platform/Analytics.h"
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/Random.h"
+#include "platform/SaveFile.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
+#include "scenes/BattleScene.h"
+#include "scenes/GameServices.h"
+
+namespace rw {
+namespace {
+using platform::Time;
+
+// Boss results as the game reports them to the analytics service.
+class BossResults : public platform::Analytics {
+public:
+    int32_t wins = 0;
+    int32_t losses = 0;
+
+protected:
+    void Send(std::string_view name, const Params& /*params*/) override {
+        if (name == "boss_fight_success") ++wins;
+        if (name == "boss_fight_failed") ++losses;
+    }
+};
+
+// Answers the battle's controls as a player would: a tap on the middle of a control that is shown and pressable.
+class SimPlayer {
+public:
+    explicit SimPlayer(const platform::Scene& scene)
+        : revive_(ButtonNamed(scene, "Revive")), fightBoss_(ButtonNamed(scene, "Fight Boss")) {}
+
+    void Act() const {
+        Press(revive_);
+        Press(fightBoss_);
+    }
+
+private:
+    static platform::Button* ButtonNamed(const platform::Scene& scene, const std::string& name) {
+        platform::GameObject* object = scene.Find(name);
+        return object ? object->GetComponent<platform::Button>() : nullptr;
+    }
+
+    static void Press(platform::Button* button) {
+        if (!button || !button->gameObject()->activeInHierarchy() || !button->IsInteractable()) return;
+        platform::EventSystem::Instance->Tap(platform::UIFactory::RectOf(button)->GetWorldRect().center());
+    }
+
+    platform::Button* revive_;
+    platform::Button* fightBoss_;
+};
+
+// The data directory of a run that keeps nothing; it goes with the run.
+class ScratchDataDir {
+public:
+    ScratchDataDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ringward-sim-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) platform::Log::Error("Cannot create a temporary data directory");
+        path_ = pattern;
+    }
+    ~ScratchDataDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchDataDir(const ScratchDataDir&) = delete;
+    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossResults& bosses) {
+    SimulationSummary summary;
+    summary.gameSeconds = Time::time;
+    summary.world = player.CurrentWorld;
+    summary.chapter = player.CurrentChapter;
+    summary.kills = kills;
+    summary.coins = player.coins;
+    summary.towerDeaths = player.playerDeaths;
+    summary.bossWins = bosses.wins;
+    summary.bossLosses = bosses.losses;
+    return summary;
+}
+}  // namespace
+
+std::optional<SimulationSummary> SimulationRun::Play() {
+    std::optional<ScratchDataDir> scratch;
+    if (!options_.dataDir) scratch.emplace();
+    platform::Paths::SetDataDir(options_.dataDir ? *options_.dataDir : scratch->path());
+    platform::Random::Global().Seed(options_.seed);
+
+    BossResults bosses;
+    const GameServices services({.analytics = &bosses, .configUrl = options_.configUrl});
+    const bool resumed = services.saveFile().Exists();
+    // Declared after the services, which it uses until it is gone.
+    platform::Scene scene;
+    if (!BuildBattleScene(scene, services.Battle())) return std::nullopt;
+
+    Time::timeScale = options_.speed;
+    const PlayerData& player = *PlayerDataHolder::Instance->playerData;
+    int64_t kills = 0;
+    const auto killed = GameEvents::EnemyKilled.Add([&kills] { ++kills; });
+    const auto chapters = GameEvents::NextChapter.Add([this, &player] {
+        if (options_.onChapter) options_.onChapter(player);
+    });
+    const SimPlayer sim(scene);
+    while (Time::time < options_.seconds) {
+        scene.Step(Time::fixedStep);
+        sim.Act();
+    }
+    SimulationSummary summary = Summarize(player, kills, bosses);
+    summary.resumed = resumed;
+    GameEvents::EnemyKilled.Remove(killed);
+    GameEvents::NextChapter.Remove(chapters);
+
+    // Left as the game is quit: the scene saves as it goes.
+    services.app().Quit();
+    return summary;
+}
+
+}  // namespace rw

@@ -1,0 +1,48 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace rw {
+
+class PlayerData;
+
+struct SimulationOptions {
+    double seconds = 720;  // game seconds to play
+    uint64_t seed = 1;
+    float speed = 1;  // Time::timeScale
+    // Where the save and the other player files are kept, so that the next run resumes; none plays a new
+    // game in a temporary directory that goes away with the run.
+    std::optional<std::filesystem::path> dataDir;
+    std::string configUrl;  // the remote configuration document; empty, the bundled one
+    std::function<void(const PlayerData&)> onChapter;  // each chapter reached
+};
+
+struct SimulationSummary {
+    bool resumed = false;  // a save was loaded at the start
+    double gameSeconds = 0;
+    int32_t world = 0;
+    int32_t chapter = 0;
+    int64_t kills = 0;
+    double coins = 0;
+    int32_t towerDeaths = 0;
+    int32_t bossWins = 0;
+    int32_t bossLosses = 0;
+};
+
+// One run of the simulator: the battle scene headless, played by pressing its own controls as a player
+// would, with the game's own services. The run ends as quitting the game does, so it is saved.
+class SimulationRun {
+public:
+    explicit SimulationRun(SimulationOptions options) : options_(std::move(options)) {}
+
+    // None when the battle could not be built (the faults are logged).
+    std::optional<SimulationSummary> Play();
+
+private:
+    SimulationOptions options_;
+};
+
+}  // namespace rw
