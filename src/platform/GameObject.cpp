@@ -15,28 +15,24 @@ GameObject* GameObject::parent() const {
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
-    bool was = activeInHierarchy();
     transform_.SetParent(newParent ? &newParent->transform() : nullptr, worldPositionStays);
-    bool now = activeInHierarchy();
-    if (was != now) PropagateActivation(now);
-}
-
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent()) {
-        if (!o->activeSelf_) return false;
-    }
-    return true;
+    RefreshActivation();
 }
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
-    bool was = activeInHierarchy();
     activeSelf_ = value;
-    bool now = activeInHierarchy();
-    if (was != now) PropagateActivation(now);
+    RefreshActivation();
+}
+
+void GameObject::RefreshActivation() {
+    GameObject* p = parent();
+    bool now = activeSelf_ && (!p || p->activeInHierarchy_);
+    if (now != activeInHierarchy_) PropagateActivation(now);
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
+    activeInHierarchy_ = nowActive;
     // Index loops: a callback may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
@@ -52,7 +48,9 @@ void GameObject::PropagateActivation(bool nowActive) {
     auto& kids = transform_.children();
     for (size_t i = 0; i < kids.size(); ++i) {
         GameObject* child = kids[i]->gameObject();
-        if (child->activeSelf_ && child->activeInHierarchy() == nowActive) child->PropagateActivation(nowActive);
+        // A callback may have changed this object's state again, or already brought the child along.
+        if (activeInHierarchy_ != nowActive) return;
+        if (child->activeSelf_ && child->activeInHierarchy_ != nowActive) child->PropagateActivation(nowActive);
     }
 }
 

@@ -30,7 +30,7 @@ public:
     void SetParent(GameObject* parent, bool worldPositionStays = false);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
     bool IsDestroyed() const { return destroyed_; }
     bool CompareTag(const std::string& t) const { return tag == t; }
@@ -84,10 +84,12 @@ private:
     static bool IsComponentDestroyed(const Component* c);
     // Runs OnEnable/OnDisable down the subtree when the effective activity changes.
     void PropagateActivation(bool nowActive);
+    void RefreshActivation();
 
     Scene* scene_;
     Transform transform_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // kept up to date on every activation change; read every frame
     bool destroyed_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -25,7 +25,10 @@ Scene::~Scene() {
 GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(this, std::move(name)));
     GameObject* o = objects_.back().get();
-    if (parent) o->transform().SetParent(&parent->transform(), false);
+    if (parent) {
+        o->transform().SetParent(&parent->transform(), false);
+        o->activeInHierarchy_ = parent->activeInHierarchy_;  // nothing attached yet, so no callbacks are due
+    }
     return o;
 }
 
@@ -59,9 +62,10 @@ void Scene::Step(float realSeconds) {
     ++Time::frameCount;
 
     const size_t count = components_.size();  // components added this frame wait for the next
+    // OnEnable has run and OnDisable has not: enabled, awake and active in the hierarchy, in one flag.
     auto live = [this](size_t i) {
         Component* c = components_[i];
-        return c->isActiveAndEnabled() && !c->destroyPending_ ? c : nullptr;
+        return c->enabledState_ && !c->destroyPending_ && !c->destroyed_ ? c : nullptr;
     };
     for (size_t i = 0; i < count; ++i) {
         if (Component* c = live(i); c && !c->started_) c->DoStart();

@@ -106,6 +106,45 @@ TEST(SceneLifecycle, DisabledComponentSkipsUpdateAndPairsEnableDisable) {
     EXPECT_EQ(j, (Journal{"p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
 }
 
+// Turns its own object off again as soon as it wakes, as a pooled prefab's first activation may.
+class SelfHider : public Component {
+protected:
+    void OnEnable() override { gameObject()->SetActive(false); }
+};
+
+TEST(SceneLifecycle, ObjectTurnedOffDuringItsActivationLeavesChildrenAsleep) {
+    Journal j;
+    Scene scene;
+    auto* parent = scene.CreateGameObject("parent");
+    parent->SetActive(false);
+    parent->AddComponent<SelfHider>();
+    auto* child = scene.CreateGameObject("child", parent);
+    child->AddComponent<Probe>(&j, "child");
+    parent->SetActive(true);
+    EXPECT_FALSE(parent->activeSelf());
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(j.empty());
+    scene.RunFrames(1);
+    EXPECT_TRUE(j.empty());
+}
+
+TEST(SceneLifecycle, ReparentingUnderAnInactiveParentDisables) {
+    Journal j;
+    Scene scene;
+    auto* off = scene.CreateGameObject("off");
+    off->SetActive(false);
+    auto* o = scene.CreateGameObject("o");
+    o->AddComponent<Probe>(&j, "o");
+    j.clear();
+    o->SetParent(off);
+    EXPECT_FALSE(o->activeInHierarchy());
+    EXPECT_EQ(j, (Journal{"o.OnDisable"}));
+    j.clear();
+    o->SetParent(nullptr);
+    EXPECT_TRUE(o->activeInHierarchy());
+    EXPECT_EQ(j, (Journal{"o.OnEnable"}));
+}
+
 class Manager : public Singleton<Manager> {};
 
 TEST(SceneLifecycle, SecondSingletonDestroysItsOwnObject) {

@@ -1,11 +1,15 @@
 #include "platform/ui/ContentSizeFitter.h"
 
 #include "platform/GameObject.h"
+#include "platform/SceneRegistry.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rw::platform {
+
+void ContentSizeFitter::OnEnable() { SceneRegistry<ContentSizeFitter>::Add(scene(), this); }
+void ContentSizeFitter::OnDisable() { SceneRegistry<ContentSizeFitter>::Remove(scene(), this); }
 
 void ContentSizeFitter::Apply() {
     auto* rect = GetComponent<RectTransform>();

@@ -14,6 +14,10 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void Apply();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace rw::platform

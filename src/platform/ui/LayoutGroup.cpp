@@ -1,9 +1,13 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include "platform/GameObject.h"
+#include "platform/SceneRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rw::platform {
+
+void LayoutGroup::OnEnable() { SceneRegistry<LayoutGroup>::Add(scene(), this); }
+void LayoutGroup::OnDisable() { SceneRegistry<LayoutGroup>::Remove(scene(), this); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;

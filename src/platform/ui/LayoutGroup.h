@@ -30,6 +30,9 @@ public:
     virtual void SetLayout() = 0;
 
 protected:
+    // Live groups are listed per scene so a layout pass visits only them, not every object.
+    void OnEnable() override;
+    void OnDisable() override;
     // Children that take part, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
     static void PlaceChild(RectTransform& child, Vector2 topLeft, Vector2 size);

@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 
 #include "platform/GameObject.h"
+#include "platform/SceneRegistry.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -9,31 +10,63 @@ namespace rw::platform {
 
 namespace {
 
+// Depth below `root`, or -1 when the object is not in its tree.
+int DepthUnder(const GameObject& object, const GameObject& root) {
+    int depth = 0;
+    for (const GameObject* o = &object; o; o = o->parent(), ++depth) {
+        if (o == &root) return depth;
+    }
+    return -1;
+}
+
 // Groups place children inside their own rectangle, so an object without one has nothing to lay out.
-LayoutGroup* RunnableGroup(const GameObject& object) {
-    auto* group = object.GetComponent<LayoutGroup>();
-    return group && group->enabled() && object.GetComponent<RectTransform>() ? group : nullptr;
+LayoutGroup* AsRunnableGroup(Component* c) {
+    auto* group = dynamic_cast<LayoutGroup*>(c);
+    return group && group->gameObject()->GetComponent<RectTransform>() ? group : nullptr;
+}
+
+// Stable insertion sort: the lists are short, and std::stable_sort would allocate a buffer every frame.
+template <typename Less>
+void StableSort(std::vector<LayoutRebuilder::Step>& steps, Less less) {
+    for (size_t i = 1; i < steps.size(); ++i) {
+        LayoutRebuilder::Step moving = steps[i];
+        size_t j = i;
+        for (; j > 0 && less(moving, steps[j - 1]); --j) steps[j] = steps[j - 1];
+        steps[j] = moving;
+    }
 }
 
 }  // namespace
 
+void LayoutRebuilder::Collect(GameObject& root, std::vector<Step>& out) {
+    out.clear();
+    auto add = [&](Component* c) {
+        if (c->IsDestroyed()) return;
+        if (int depth = DepthUnder(*c->gameObject(), root); depth >= 0) out.push_back({depth, c});
+    };
+    for (LayoutGroup* g : SceneRegistry<LayoutGroup>::Items(root.scene())) add(g);
+    for (ContentSizeFitter* f : SceneRegistry<ContentSizeFitter>::Items(root.scene())) add(f);
+}
+
 void LayoutRebuilder::Rebuild(GameObject& root) {
-    Calculate(root);
-    Apply(root);
-}
-
-void LayoutRebuilder::Calculate(GameObject& object) {
-    for (Transform* child : object.transform().children()) {
-        if (child->gameObject()->activeSelf()) Calculate(*child->gameObject());
+    static std::vector<Step> steps;  // kept between passes: a layout pass allocates nothing once warm
+    Collect(root, steps);
+    // Sizes from the leaves up: every deeper group is measured before the group that holds it.
+    StableSort(steps, [](const Step& a, const Step& b) { return a.depth > b.depth; });
+    for (const Step& s : steps) {
+        if (LayoutGroup* group = AsRunnableGroup(s.component)) group->CalculateLayout();
     }
-    if (LayoutGroup* group = RunnableGroup(object)) group->CalculateLayout();
-}
-
-void LayoutRebuilder::Apply(GameObject& object) {
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Apply();
-    if (LayoutGroup* group = RunnableGroup(object)) group->SetLayout();
-    for (Transform* child : object.transform().children()) {
-        if (child->gameObject()->activeSelf()) Apply(*child->gameObject());
+    // Placement from the root down; on one object the fitter sizes it before its group places the children.
+    StableSort(steps, [](const Step& a, const Step& b) {
+        if (a.depth != b.depth) return a.depth < b.depth;
+        return dynamic_cast<ContentSizeFitter*>(a.component) && !dynamic_cast<ContentSizeFitter*>(b.component);
+    });
+    for (const Step& s : steps) {
+        if (auto* fitter = dynamic_cast<ContentSizeFitter*>(s.component)) {
+            fitter->Apply();
+        } else if (LayoutGroup* group = AsRunnableGroup(s.component)) {
+            group->SetLayout();
+        }
     }
 }
 

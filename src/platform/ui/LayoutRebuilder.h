@@ -1,18 +1,26 @@
 #pragma once
+#include <vector>
 
 namespace rw::platform {
 
+class Component;
 class GameObject;
 
 // Runs every layout of a tree: group sizes from the leaves up, then fitters and placement from the
-// root down. Inactive subtrees are skipped.
+// root down. Only the live groups and fitters under the root take part (inactive subtrees and
+// disabled components are left out), found through their per-scene lists rather than a walk of the
+// whole tree, since a layout pass runs every frame.
 class LayoutRebuilder {
 public:
     static void Rebuild(GameObject& root);
 
+    struct Step {
+        int depth;
+        Component* component;
+    };
+
 private:
-    static void Calculate(GameObject& object);
-    static void Apply(GameObject& object);
+    static void Collect(GameObject& root, std::vector<Step>& out);
 };
 
 }  // namespace rw::platform
