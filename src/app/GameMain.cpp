@@ -1,14 +1,15 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
-#include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/sdl/GameHost.h"
 #include "platform/sdl/LaunchOptions.h"
-#include "scenes/BattleScene.h"
+#include "scenes/BootScene.h"
+#include "scenes/GameServices.h"
 
 using rw::platform::Log;
 using rw::platform::sdl::GameHost;
@@ -28,16 +29,24 @@ int main(int argc, char* argv[]) {
     }
     rw::platform::Paths::ApplyArguments(argc, argv);
 
+    // Made once the host gives its app and sound, and gone after it: the host follows their language.
+    std::optional<rw::GameServices> services;
     GameHost::Options hostOptions;
     hostOptions.headless = options.headless;
     hostOptions.screenshot = options.screenshot;
     hostOptions.frames = options.frames < 0 && !options.screenshot.empty() ? 1 : options.frames;
+    hostOptions.presses = options.presses;
     GameHost host(options.Settings(), hostOptions);
     if (!host.Open()) return 1;
-    host.SetLocale(options.locale.value_or(std::string(rw::platform::Localization::kDefaultLocale)));
+    services.emplace(
+        rw::GameServices::Options{.app = &host.app(), .audio = &host.audio(), .configUrl = options.configUrl});
+    if (options.locale && !services->localization().SetLocale(*options.locale)) {
+        Log::Warning("Unknown locale " + *options.locale + "; keeping " + services->localization().Locale());
+    }
+    host.FollowLocale(services->localization());
 
+    services->RegisterScenes();
     rw::platform::SceneManager& scenes = rw::platform::SceneManager::Instance();
-    rw::RegisterBattleScene({.audio = &host.audio(), .app = &host.app()});
-    scenes.LoadScene(scenes.Has("Boot") ? "Boot" : std::string(rw::kBattleSceneName));
+    scenes.LoadScene(std::string(rw::BootScene::kName));
     return host.Run(scenes);
 }

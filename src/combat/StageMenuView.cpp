@@ -98,10 +98,11 @@ void BuildWorldRow(GameObject* safe, platform::Localization& text, ChapterStageS
     platform::Text* label =
         Localized(UIFactory::CreateLabel(safe, "WorldLabel", "", Theme::headerFontSize), text, "world_label");
     label->alignment = TextAnchor::MiddleRight;
-    UIFactory::RectOf(label)->Place({0.5f, 0}, {-90, kWorldRowTop}, {320, Theme::buttonHeight});
+    // The word ends and the number begins a small gap either side of the middle.
+    UIFactory::RectOf(label)->Place({0.5f, 0}, {-170, kWorldRowTop}, {320, Theme::buttonHeight});
     switcher.chapterText = UIFactory::CreateLabel(safe, "WorldText", "", Theme::headerFontSize);
     switcher.chapterText->alignment = TextAnchor::MiddleLeft;
-    UIFactory::RectOf(switcher.chapterText)->Place({0.5f, 0}, {90, kWorldRowTop}, {200, Theme::buttonHeight});
+    UIFactory::RectOf(switcher.chapterText)->Place({0.5f, 0}, {110, kWorldRowTop}, {200, Theme::buttonHeight});
 }
 
 }  // namespace

@@ -15,12 +15,16 @@ WorldTint* WorldTint::Add(platform::ShapeRenderer& shape) {
     return tint;
 }
 
-void WorldTint::OnEnable() {
-    if (!shape || !LevelManager::Instance) return;
-    const WorldEnvironment* environment = LevelManager::Instance->CurrentEnvironment();
-    if (!environment) return;
+platform::Color WorldTint::InCurrentWorld(const platform::Color& base) {
+    const WorldEnvironment* environment =
+        LevelManager::Instance ? LevelManager::Instance->CurrentEnvironment() : nullptr;
+    if (!environment) return base;
     const platform::Color& tint = environment->enemyTint;
-    shape->color = {baseColor.r * tint.r, baseColor.g * tint.g, baseColor.b * tint.b, baseColor.a * tint.a};
+    return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
+}
+
+void WorldTint::OnEnable() {
+    if (shape) shape->color = InCurrentWorld(baseColor);
 }
 
 }  // namespace rw

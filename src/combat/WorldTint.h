@@ -17,6 +17,8 @@ public:
 
     // Tints `shape` from now on, starting from its current colour.
     static WorldTint* Add(platform::ShapeRenderer& shape);
+    // `base` in the running world's enemy tint; `base` itself while no world is shown.
+    static platform::Color InCurrentWorld(const platform::Color& base);
 
 protected:
     void OnEnable() override;

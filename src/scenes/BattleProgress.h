@@ -22,7 +22,7 @@ struct AnimateFXSettings;
 
 // What the progress around a battle needs from the battle scene it joins.
 struct BattleProgressLinks {
-    platform::RemoteConfigService* remoteConfig = nullptr;  // none: the battle keeps its authored values
+    platform::RemoteConfigService* remoteConfig = nullptr;    // none: the battle keeps its authored values
     InternetConnectionManager::ReachabilityCheck connection;  // unset: always online
     platform::Prefs* prefs = nullptr;                         // the build version of the last activation
     platform::App* app = nullptr;

@@ -128,6 +128,8 @@ struct Services {
     platform::Localization& localization;
     platform::SaveFile& saveFile;
     platform::Prefs& prefs;
+    platform::RemoteConfigService* remoteConfig;
+    InternetConnectionManager::ReachabilityCheck connection;
     std::filesystem::path assets;
 };
 
@@ -147,6 +149,8 @@ Services ProvideServices(Scene& scene, const BattleSceneOptions& given) {
                     return std::make_unique<platform::FilePrefs>(platform::Paths::DataDir() /
                                                                  platform::FilePrefs::kFileName);
                 }),
+        given.remoteConfig,
+        given.connection,
         assets,
     };
 }
@@ -530,9 +534,11 @@ void BuildSave(Battle& b) {
     object->SetActive(true);
 }
 
-// The reward badges and the rating prompt; without a remote configuration the authored values stay.
+// The remote configuration with its handlers, the reward badges and the rating prompt.
 BattleProgressLinks ProgressLinks(Battle& b) {
     BattleProgressLinks links;
+    links.remoteConfig = b.services.remoteConfig;
+    links.connection = b.services.connection;
     links.prefs = &b.services.prefs;
     links.app = &b.services.app;
     links.localization = &b.words();

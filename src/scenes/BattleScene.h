@@ -2,12 +2,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "services/InternetConnectionManager.h"
+
 namespace rw::platform {
 class Analytics;
 class App;
 class Audio;
 class Localization;
 class Prefs;
+class RemoteConfigService;
 class SaveFile;
 class Scene;
 }  // namespace rw::platform
@@ -20,13 +23,15 @@ inline constexpr std::string_view kBattleSceneName = "Battle";
 // with it; simulations and tests pass in-memory save and preference files, so that they never touch a
 // player's files and every run starts the same.
 struct BattleSceneOptions {
-    platform::Audio* audio = nullptr;                // silent when unset
-    platform::Analytics* analytics = nullptr;        // no events when unset
-    platform::App* app = nullptr;                    // the desktop app when unset
-    platform::Localization* localization = nullptr;  // the bundled string tables when unset
-    platform::SaveFile* saveFile = nullptr;          // the save file in the data directory when unset
-    platform::Prefs* prefs = nullptr;                // the preferences file in the data directory when unset
-    std::filesystem::path assetsDir{};               // Paths::AssetsDir() when empty
+    platform::Audio* audio = nullptr;                           // silent when unset
+    platform::Analytics* analytics = nullptr;                   // no events when unset
+    platform::App* app = nullptr;                               // the desktop app when unset
+    platform::Localization* localization = nullptr;             // the bundled string tables when unset
+    platform::SaveFile* saveFile = nullptr;                     // the save file in the data directory when unset
+    platform::Prefs* prefs = nullptr;                           // the preferences file in the data directory when unset
+    platform::RemoteConfigService* remoteConfig = nullptr;      // none: the authored values stay
+    InternetConnectionManager::ReachabilityCheck connection{};  // unset: always online
+    std::filesystem::path assetsDir{};                          // Paths::AssetsDir() when empty
 };
 
 // Builds the battle: the arena, the tower, the enemies and their pools, the managers, the battle screen and

@@ -8,6 +8,7 @@
 #include "combat/Enemy.h"
 #include "combat/EnemyHealth.h"
 #include "combat/EnemySkins.h"
+#include "combat/WorldTint.h"
 #include "platform/GameObject.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/Time.h"
@@ -41,11 +42,11 @@ size_t EnemyView::ShownLook() const {
     return 0;
 }
 
-// Runs after EnemySkins has picked this chapter's skin.
+// Runs after EnemySkins has picked this chapter's skin; the enemy wears the tint of the world it appears in.
 void EnemyView::OnEnable() {
     if (!looks.empty()) {
         const Look& look = looks[ShownLook()];
-        color_ = look.color;
+        color_ = WorldTint::InCurrentWorld(look.color);
         if (body) body->points = look.outline;
         if (rim) rim->points = look.outline;
     }

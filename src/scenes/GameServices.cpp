@@ -43,8 +43,8 @@ GameServices::GameServices(Options options)
       audio_(Provide(options.audio, ownedAudio_, [] { return std::make_unique<platform::SilentAudio>(); })),
       analytics_(Provide(options.analytics, ownedAnalytics_,
                          [] {
-                             return std::make_unique<platform::FileAnalytics>(
-                                 platform::Paths::DataDir() / platform::FileAnalytics::kFileName);
+                             return std::make_unique<platform::FileAnalytics>(platform::Paths::DataDir() /
+                                                                              platform::FileAnalytics::kFileName);
                          })),
       prefs_(std::make_unique<platform::FilePrefs>(platform::Paths::DataDir() / platform::FilePrefs::kFileName)),
       saveFile_(std::make_unique<platform::JsonSaveFile>(SaveAndLoad::SaveFilePath())),
@@ -72,6 +72,8 @@ BattleSceneOptions GameServices::Battle() const {
     options.localization = localization_.get();
     options.saveFile = saveFile_.get();
     options.prefs = prefs_.get();
+    options.remoteConfig = remoteConfig_.get();
+    options.connection = ReachabilityOf(configUrl_, *app_, *remoteConfig_);
     return options;
 }
 

@@ -49,8 +49,7 @@ public:
 
     // Whether the configuration document can be read: a local one needs only the platform's word that
     // the device is online, a remote one an answer from its host.
-    static InternetConnectionManager::ReachabilityCheck ReachabilityOf(std::string_view configUrl,
-                                                                       platform::App& app,
+    static InternetConnectionManager::ReachabilityCheck ReachabilityOf(std::string_view configUrl, platform::App& app,
                                                                        RemoteConfigClient& remoteConfig);
 
 private:

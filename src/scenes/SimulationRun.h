@@ -16,7 +16,7 @@ struct SimulationOptions {
     // Where the save and the other player files are kept, so that the next run resumes; none plays a new
     // game in a temporary directory that goes away with the run.
     std::optional<std::filesystem::path> dataDir;
-    std::string configUrl;  // the remote configuration document; empty, the bundled one
+    std::string configUrl;                             // the remote configuration document; empty, the bundled one
     std::function<void(const PlayerData&)> onChapter;  // each chapter reached
 };
 
@@ -30,6 +30,8 @@ struct SimulationSummary {
     int32_t towerDeaths = 0;
     int32_t bossWins = 0;
     int32_t bossLosses = 0;
+
+    bool operator==(const SimulationSummary&) const = default;
 };
 
 // One run of the simulator: the battle scene headless, played by pressing its own controls as a player

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/ServicesTempDir.h"
 #include <png.h>
+#include "platform/ServicesTempDir.h"
 
 #include <csignal>
 #include <filesystem>

@@ -1,0 +1,97 @@
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "platform/JsonSaveFile.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "save/SaveAndLoad.h"
+#include "scenes/BattleScene.h"
+#include "scenes/GameServices.h"
+
+using namespace rw;
+
+namespace {
+
+// A data directory of its own, so that no run touches a player's files or sees another run's.
+class BenchDataDir {
+public:
+    BenchDataDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "rw-bench-progress-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+        platform::Paths::SetDataDir(path_);
+        platform::Log::SetQuiet(true);
+    }
+    ~BenchDataDir() {
+        platform::Paths::SetDataDir({});
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    BenchDataDir(const BenchDataDir&) = delete;
+    BenchDataDir& operator=(const BenchDataDir&) = delete;
+
+private:
+    std::filesystem::path path_;
+};
+
+// The battle as the programs enter it: the services of a program run, the scene built by the scene manager,
+// its first frame stepped.
+void EnterBattle(const GameServices& services) {
+    services.RegisterScenes();
+    platform::SceneManager& scenes = platform::SceneManager::Instance();
+    scenes.LoadScene(std::string(kBattleSceneName));
+    scenes.Step(platform::Time::fixedStep);
+}
+
+// Everything the battle writes, written to disk as leaving the game does.
+void BM_SaveBattle(benchmark::State& state) {
+    const BenchDataDir dir;
+    const GameServices services;
+    EnterBattle(services);
+    for (auto _ : state) SaveAndLoad::Instance->SaveGame();
+    platform::SceneManager::Instance().Unload();
+}
+BENCHMARK(BM_SaveBattle)->Unit(benchmark::kMicrosecond);
+
+// The start of a later session: the file read from disk and every section loaded into the battle.
+void BM_LoadBattle(benchmark::State& state) {
+    const BenchDataDir dir;
+    const GameServices services;
+    EnterBattle(services);
+    SaveAndLoad& save = *SaveAndLoad::Instance;
+    save.SaveGame();
+    for (auto _ : state) {
+        platform::JsonSaveFile file(SaveAndLoad::SaveFilePath());  // reads the file at its first use
+        save.saveFile = &file;
+        save.LoadGame();
+    }
+    save.saveFile = &services.saveFile();
+    platform::SceneManager::Instance().Unload();
+}
+BENCHMARK(BM_LoadBattle)->Unit(benchmark::kMicrosecond);
+
+// From nothing to the first battle frame: the services, the scene with its data files, the save load.
+void BM_ColdStartToFirstBattleFrame(benchmark::State& state) {
+    const BenchDataDir dir;
+    std::optional<GameServices> services;
+    for (auto _ : state) {
+        services.emplace();
+        EnterBattle(*services);
+        state.PauseTiming();
+        platform::SceneManager::Instance().Unload();
+        services.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ColdStartToFirstBattleFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/Log.h"
+#include "scenes/ProgressFixture.h"
+#include "services/ConfigManager.h"
+#include "stats/StringManager.h"
+
+namespace rw::testing {
+namespace {
+using namespace std::chrono_literals;
+using Type = UpgradesData::UpgradeType;
+
+// The configuration document on a free loopback port: the bundled one with the changes of the case.
+class ConfigServer {
+public:
+    explicit ConfigServer(const nlohmann::json& changes) {
+        nlohmann::json document = nlohmann::json::parse(platform::testing::TempDir::ReadText(
+            std::filesystem::path(RW_SOURCE_DIR) / "assets" / "remote" / "config.json"));
+        document.merge_patch(changes);
+        document_ = document.dump();
+        server_.Get("/config.json", [this](const httplib::Request&, httplib::Response& response) {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            ++requests_;
+            response.set_content(document_, "application/json");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~ConfigServer() {
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config.json"; }
+    int Requests() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return requests_;
+    }
+
+private:
+    httplib::Server server_;
+    std::mutex mutex_;
+    std::string document_;
+    int requests_ = 0;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+class ProgressRemoteConfigTest : public ProgressTest {
+protected:
+    // Frames until `done` holds while the network works on other threads; the deadline only keeps a broken
+    // case from hanging the run.
+    bool RunWhileFetching(const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + 30s;
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            scenes.Step(platform::Time::fixedStep);
+            std::this_thread::sleep_for(1ms);
+        }
+        return done();
+    }
+
+    static bool Ready() {
+        return ConfigManager::Instance && ConfigManager::Instance->phase() == ConfigManager::Phase::Ready;
+    }
+};
+
+std::string PriceShown(const UpgradeItem& row) { return row.cost->text; }
+std::string PriceOfNextLevel(const UpgradeItem& row) {
+    return StringManager::FormatCashDouble(row.upgradeDataC->PriceForLevels(1));
+}
+
+TEST_F(ProgressRemoteConfigTest, AServedUpgradeCurveChangesThePriceThePanelShows) {
+    ConfigServer server(nlohmann::json{{"Upgrade_Attack", {{"multiplier", 1000}}}});
+    StartProgram(server.Url());
+    EnterBattle();
+    Run(platform::Time::fixedStep);
+    const UpgradeItem& attack = *Row(Type::Attack);
+    const std::string authoredPrice = PriceShown(attack);
+    ASSERT_FALSE(Ready());
+    ASSERT_EQ(authoredPrice, PriceOfNextLevel(attack));
+
+    ASSERT_TRUE(RunWhileFetching(Ready));
+    Run(platform::Time::fixedStep);
+
+    EXPECT_EQ(attack.upgradeDataC->multiplier, 1000);
+    EXPECT_NE(PriceShown(attack), authoredPrice);
+    EXPECT_EQ(PriceShown(attack), PriceOfNextLevel(attack));
+    EXPECT_EQ(server.Requests(), 1);
+}
+
+TEST_F(ProgressRemoteConfigTest, AnAddressThatCannotBeUsedLeavesTheAuthoredValues) {
+    platform::LogCapture log;
+    StartProgram("ftp://127.0.0.1/config.json");
+    EnterBattle();
+    Run(3);
+
+    EXPECT_TRUE(log.ContainsSubstring("Unusable remote config address \"ftp://127.0.0.1/config.json\""));
+    EXPECT_FALSE(Ready());
+    const UpgradeItem& attack = *Row(Type::Attack);
+    EXPECT_EQ(attack.upgradeDataC->multiplier, attack.upgradeDataC->default_Multiplier);
+    EXPECT_EQ(PriceShown(attack), PriceOfNextLevel(attack));
+    EXPECT_EQ(StageShown(), "1 - 1");
+}
+
+}  // namespace
+}  // namespace rw::testing
