@@ -15,6 +15,7 @@
 #include "save/SaveAndLoad.h"
 #include "scenes/BattleScene.h"
 #include "scenes/GameServices.h"
+#include "services/ConfigManager.h"
 
 using namespace rw;
 
@@ -50,6 +51,17 @@ void EnterBattle(const GameServices& services) {
     scenes.Step(platform::Time::fixedStep);
 }
 
+// A player who has played before: the remote values of the last session are cached in the data directory.
+void PlayOneSession() {
+    const GameServices services;
+    EnterBattle(services);
+    platform::SceneManager& scenes = platform::SceneManager::Instance();
+    for (int frame = 0; frame < 60 && ConfigManager::Instance->phase() != ConfigManager::Phase::Ready; ++frame) {
+        scenes.Step(platform::Time::fixedStep);
+    }
+    scenes.Unload();
+}
+
 // Everything the battle writes, written to disk as leaving the game does.
 void BM_SaveBattle(benchmark::State& state) {
     const BenchDataDir dir;
@@ -77,9 +89,11 @@ void BM_LoadBattle(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadBattle)->Unit(benchmark::kMicrosecond);
 
-// From nothing to the first battle frame: the services, the scene with its data files, the save load.
+// From nothing to the first battle frame of a returning player: the services, the scene with its data files,
+// the save load.
 void BM_ColdStartToFirstBattleFrame(benchmark::State& state) {
     const BenchDataDir dir;
+    PlayOneSession();
     std::optional<GameServices> services;
     for (auto _ : state) {
         services.emplace();

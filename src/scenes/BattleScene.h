@@ -19,8 +19,8 @@ namespace rw {
 
 inline constexpr std::string_view kBattleSceneName = "Battle";
 
-// The outside services a program hands the battle. Each one left unset is made for the scene and lives
-// with it; simulations and tests pass in-memory save and preference files, so that they never touch a
+// The outside services a program hands the battle (GameServices::Battle). Each one left unset is made for the
+// scene and lives with it; tests pass in-memory save and preference files, so that they never touch a
 // player's files and every run starts the same.
 struct BattleSceneOptions {
     platform::Audio* audio = nullptr;                           // silent when unset

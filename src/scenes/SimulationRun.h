@@ -40,7 +40,8 @@ class SimulationRun {
 public:
     explicit SimulationRun(SimulationOptions options) : options_(std::move(options)) {}
 
-    // None when the battle could not be built (the faults are logged).
+    // None when the battle could not be built (the faults are logged). Points Paths at the run's data
+    // directory for good.
     std::optional<SimulationSummary> Play();
 
 private:

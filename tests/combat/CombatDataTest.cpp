@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/ServicesTempDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,8 +24,10 @@ namespace {
 
 const std::string kData = std::string(RW_SOURCE_DIR) + "/assets/data/";
 
+// A fresh directory per test program run: ctest runs test cases in parallel processes.
 std::filesystem::path Write(const std::string& name, const std::string& text) {
-    const auto path = std::filesystem::path(::testing::TempDir()) / name;
+    static rw::platform::testing::TempDir dir;
+    const auto path = dir / name;
     std::ofstream(path) << text;
     return path;
 }

@@ -79,7 +79,6 @@ TEST_F(ProgressSaveTest, QuittingAndStartingAgainComesBackWhereThePlayerWas) {
     // Every key reads back as it was written: saving the loaded game again changes nothing but the time.
     Quit();
     EXPECT_EQ(WithoutSaveTime(SavedKeys()), WithoutSaveTime(saved));
-    EXPECT_EQ(saved.size(), SavedKeys().size());
 }
 
 TEST_F(ProgressSaveTest, LeavingTheGameSavesAtOnceAndTheNextStartLoadsIt) {

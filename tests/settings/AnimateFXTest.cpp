@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ServicesTempDir.h"
+
 #include <filesystem>
 #include <fstream>
 
@@ -235,8 +237,9 @@ TEST_F(AnimateFXTest, PlayRestartReachesChildrenThatAskForIt) {
 
 class EffectPresetsTest : public ::testing::Test {
 protected:
+    rw::platform::testing::TempDir dir_;  // one per test: ctest runs tests in parallel
     std::filesystem::path Write(const std::string& text) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / "effects.json";
+        const auto path = dir_ / "effects.json";
         std::ofstream(path) << text;
         return path;
     }

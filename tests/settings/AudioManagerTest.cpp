@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ServicesTempDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -186,8 +188,9 @@ public:
 
 class SoundLibraryFileTest : public ::testing::Test {
 protected:
+    rw::platform::testing::TempDir dir_;  // one per test: ctest runs tests in parallel
     std::filesystem::path Write(const std::string& text) {
-        const auto path = std::filesystem::path(::testing::TempDir()) / "sounds.json";
+        const auto path = dir_ / "sounds.json";
         std::ofstream(path) << text;
         return path;
     }
