@@ -1,22 +1,10 @@
 #pragma once
-#include "platform/Component.h"
-
-namespace rw::platform {
-class Text;
-}
+#include "stats/AmountToString.h"
+#include "stats/StringManager.h"
 
 namespace rw {
 
-// Prints a 32-bit amount into a text every frame. Value is set from outside.
-class ValueToString : public platform::Component {
-public:
-    float Value = 0;
-    bool UseOwnerTextComponent = false;
-    platform::Text* TextComponent = nullptr;
-
-protected:
-    void Start() override;
-    void Update() override;
-};
+// A 32-bit amount in the whole-number cash format.
+class ValueToString : public AmountToString<float, &StringManager::FormatCash> {};
 
 }  // namespace rw
