@@ -23,9 +23,7 @@ void Component::SetEnabled(bool value) {
     }
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && gameObject_->activeInHierarchy(); }
 
 Component::RoutineId Component::StartCoroutine(Routine routine) {
     if (destroyed_ || !gameObject_->activeInHierarchy()) {
@@ -61,8 +59,7 @@ void Component::StopAllCoroutines() {
 }
 
 bool Component::IsRunning(RoutineId id) const {
-    return std::any_of(routines_.begin(), routines_.end(),
-                       [&](const auto& s) { return s->id == id && !s->stopped; });
+    return std::any_of(routines_.begin(), routines_.end(), [&](const auto& s) { return s->id == id && !s->stopped; });
 }
 
 size_t Component::RunningRoutines() const {

@@ -37,8 +37,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<Line>& Lines() const { return lines_; }
-    bool Contains(std::string_view text) const;                   // any line equal to text
-    bool ContainsSubstring(std::string_view fragment) const;      // any line containing fragment
+    bool Contains(std::string_view text) const;               // any line equal to text
+    bool ContainsSubstring(std::string_view fragment) const;  // any line containing fragment
     size_t Count(Log::Level level) const;
     void Clear() { lines_.clear(); }
 

@@ -22,8 +22,7 @@ struct Quaternion {
 
     // Yaw, pitch, roll in degrees applied as Z, then X, then Y.
     static Quaternion Euler(float xDeg, float yDeg, float zDeg) {
-        return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
-               AngleAxis(zDeg, Vector3::forward());
+        return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) * AngleAxis(zDeg, Vector3::forward());
     }
 
     // Rotation whose forward (+z) axis points along `direction`, kept upright.

@@ -76,11 +76,16 @@ bool Routine::Ready(const promise_type& p, Phase phase) {
     // Every other wait resumes in the update phase, never in the frame it was made in.
     if (phase != Phase::Update || Time::frameCount <= p.suspendFrame) return false;
     switch (p.wait) {
-        case Wait::Frames: return Time::frameCount >= p.resumeFrame;
-        case Wait::Seconds: return Time::time >= p.resumeAt;
-        case Wait::SecondsRealtime: return Time::unscaledTime >= p.resumeAt;
-        case Wait::Until: return !p.until || p.until();
-        default: return true;
+        case Wait::Frames:
+            return Time::frameCount >= p.resumeFrame;
+        case Wait::Seconds:
+            return Time::time >= p.resumeAt;
+        case Wait::SecondsRealtime:
+            return Time::unscaledTime >= p.resumeAt;
+        case Wait::Until:
+            return !p.until || p.until();
+        default:
+            return true;
     }
 }
 
@@ -102,7 +107,9 @@ void WaitFrames::await_suspend(Routine::Handle h) const {
     p.resumeFrame = Time::frameCount + (frames < 1 ? 1 : frames);
 }
 
-void EndOfFrame::await_suspend(Routine::Handle h) const { h.promise().Suspend(Routine::promise_type::Wait::EndOfFrame); }
+void EndOfFrame::await_suspend(Routine::Handle h) const {
+    h.promise().Suspend(Routine::promise_type::Wait::EndOfFrame);
+}
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
     auto& p = h.promise();

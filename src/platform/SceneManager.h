@@ -10,7 +10,7 @@ namespace rw::platform {
 
 // A background scene load whose activation can be held back, as the boot screen needs.
 struct AsyncOperation {
-    float progress = 0;                // climbs to 0.9 while activation is held, 1 when done
+    float progress = 0;  // climbs to 0.9 while activation is held, 1 when done
     bool allowSceneActivation = true;
     bool isDone = false;
 };

@@ -34,9 +34,7 @@ protected:
         Restart();
     }
 
-    static std::vector<EnemyView*> ShownEnemies() {
-        return platform::Scene::Current()->FindObjectsOfType<EnemyView>();
-    }
+    static std::vector<EnemyView*> ShownEnemies() { return platform::Scene::Current()->FindObjectsOfType<EnemyView>(); }
 };
 
 TEST_F(ProgressWorldTest, AGameResumedInTheSecondWorldShowsThatWorldAndItsEnemies) {

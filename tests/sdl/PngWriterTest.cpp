@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ServicesTempDir.h"
 #include <png.h>
+#include "platform/ServicesTempDir.h"
 
 #include <filesystem>
 
