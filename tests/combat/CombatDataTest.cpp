@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 
 #include <filesystem>
 #include <fstream>

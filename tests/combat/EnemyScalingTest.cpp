@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 
 #include <cmath>
 #include <filesystem>

@@ -11,7 +11,7 @@
 #include "platform/RecordingApp.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 #include "platform/TableLocalization.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"

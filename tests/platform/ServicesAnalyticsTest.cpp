@@ -6,7 +6,7 @@
 #include "platform/FileAnalytics.h"
 #include "platform/RecordingAnalytics.h"
 #include "platform/RecordingNotifications.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 
 namespace rw::platform {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
 #include "platform/Log.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 
 namespace rw::platform {
 namespace {

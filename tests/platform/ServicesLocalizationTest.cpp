@@ -3,7 +3,7 @@
 #include <set>
 
 #include "platform/Log.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 #include "platform/TableLocalization.h"
 
 namespace rw::platform {

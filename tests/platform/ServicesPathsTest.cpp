@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/Paths.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 
 namespace rw::platform {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/FilePrefs.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefs.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 
 namespace rw::platform {
 namespace {

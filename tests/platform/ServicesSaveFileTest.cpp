@@ -8,7 +8,7 @@
 #include "platform/JsonSaveFile.h"
 #include "platform/Log.h"
 #include "platform/MemorySaveFile.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 
 namespace rw::platform {
 namespace {

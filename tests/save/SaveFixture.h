@@ -14,7 +14,7 @@
 #include "platform/MemoryPrefs.h"
 #include "platform/RecordingApp.h"
 #include "platform/Scene.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 #include "platform/Time.h"
 #include "save/AwayTimeLink.h"
 #include "save/SaveAndLoad.h"

@@ -20,7 +20,7 @@
 #include "platform/MemorySaveFile.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"

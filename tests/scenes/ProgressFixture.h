@@ -14,7 +14,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 #include "platform/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"

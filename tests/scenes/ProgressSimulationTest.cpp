@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/Paths.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 #include "save/SaveAndLoad.h"
 
 namespace rw {

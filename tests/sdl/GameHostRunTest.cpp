@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 
 #include <csignal>
 #include <filesystem>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -84,20 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FrontEndSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rw_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    rw::platform::testing::TempDir temp_;
+    std::filesystem::path dir_ = temp_.Path();
 
     std::string Write(const std::string& text) {
         const auto file = dir_ / "window.json";
         std::ofstream(file) << text;
         return file.string();
     }
-
-    std::filesystem::path dir_;
 };
 
 TEST_F(FrontEndSettingsTest, TheFileSetsFontsAndWindowAndFlagsWin) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <png.h>
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 
 #include <filesystem>
 

@@ -17,7 +17,7 @@
 #include "platform/Json.h"
 #include "platform/JsonWriter.h"
 #include "platform/Scene.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 #include "services/ConfigManager.h"
 #include "services/MainThreadQueue.h"
 #include "services/RemoteConfigClient.h"

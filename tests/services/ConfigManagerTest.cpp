@@ -9,7 +9,7 @@
 #include "platform/Log.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/Scene.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 #include "services/InternetConnectionManager.h"
 #include "services/RemoteConfigClient.h"
 #include "services/RemoteConfigTestSupport.h"

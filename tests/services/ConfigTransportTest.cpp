@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 #include "services/ConfigUrl.h"
 #include "services/FileConfigTransport.h"
 #include "services/HttpConfigTransport.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Log.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 #include "services/RemoteConfigTestSupport.h"
 
 namespace rw {

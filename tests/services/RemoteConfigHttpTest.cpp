@@ -14,7 +14,7 @@
 #include "platform/Log.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/Scene.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 #include "services/ConfigManager.h"
 #include "services/InternetConnectionManager.h"
 #include "services/MainThreadDispatcher.h"

@@ -5,7 +5,7 @@
 
 #include "platform/MemoryPrefs.h"
 #include "platform/Scene.h"
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 #include "services/ConfigManager.h"
 #include "services/InternetConnectionManager.h"
 #include "services/MainThreadQueue.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ServicesTempDir.h"
+#include "TempDir.h"
 
 #include <filesystem>
 #include <fstream>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -333,22 +335,17 @@ TEST(UpgradesDataAsset, ShippedBaseStatsWinTheFirstBossWithoutUpgrades) {
 class UpgradesLoadErrors : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rw_stats_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
         std::ifstream in(kAssetFile);
         valid_ = Json::parse(in);
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-
     std::filesystem::path Write(const std::string& text) {
         const std::filesystem::path file = dir_ / "upgrades.json";
         std::ofstream(file) << text;
         return file;
     }
 
-    std::filesystem::path dir_;
+    rw::platform::testing::TempDir temp_;
+    std::filesystem::path dir_ = temp_.Path();
     Json valid_;
 };
 

@@ -12,7 +12,7 @@ namespace rw::platform::testing {
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rw-services-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "rw-test-XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     ~TempDir() {
