@@ -217,6 +217,7 @@ private:
             }
             item.ReadAtLeast("UnlocksAtWorld", slot->UnlocksAtWorld, 1);
             item.ReadAtLeast("UnlocksAtChapter", slot->UnlocksAtChapter, 1);
+            ReadOptional(item, "IsUnlocked", slot->IsUnlocked);
             slot->CopyToDefaultValues();
             Check(item);
             category.Slots.push_back(slot.get());
