@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "combat/TowerDamageIndication.h"
 #include "core/GameEvents.h"
 #include "core/StateMachineEvents.h"
+#include "platform/Log.h"
 #include "platform/WorldText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -199,6 +202,49 @@ TEST_F(TowerTest, BuyingHealthKeepsTheHealthFraction) {
     EXPECT_FLOAT_EQ(bar->value(), 1500);
     EXPECT_EQ(maxText->text, "3K");
     EXPECT_EQ(currentText->text, "1.5K");
+}
+
+// A partial remote health curve can leave the stat at 0: the tower then falls to any hit, and no NaN
+// (which no comparison catches) reaches its health or its read-outs.
+TEST_F(TowerTest, AHealthStatOfZeroLeavesTheTowerKillableAndItsNumbersFinite) {
+    auto* bar = scene.CreateGameObject("Bar")->AddComponent<platform::Slider>();
+    auto* maxText = scene.CreateGameObject("Max")->AddComponent<platform::Text>();
+    auto* currentText = scene.CreateGameObject("Current")->AddComponent<platform::Text>();
+    tower->health = bar;
+    tower->maxHealthText = maxText;
+    tower->currentHealthText = currentText;
+    StartBattle();
+    Def(Type::Health).startValue = 0;
+    Def(Type::Health).baseValue = 0;
+    GameEvents::UpdateStats();
+    GameEvents::UpdateStats();  // from a maximum of 0 to a maximum of 0
+    EXPECT_FALSE(std::isnan(tower->currentHealth));
+    EXPECT_FALSE(std::isnan(bar->value()));
+    EXPECT_EQ(currentText->text.find("N"), std::string::npos) << currentText->text;
+    EXPECT_EQ(maxText->text.find("N"), std::string::npos) << maxText->text;
+
+    Def(Type::Health).startValue = 3000;
+    GameEvents::UpdateStats();
+    EXPECT_DOUBLE_EQ(tower->currentHealth, 3000);  // a tower standing with no maximum comes back full
+
+    Def(Type::Health).startValue = 0;
+    GameEvents::UpdateStats();
+    tower->DealDamage(1);
+    EXPECT_TRUE(tower->isDead);
+    EXPECT_FALSE(std::isnan(tower->currentHealth));
+}
+
+// A curve that the remote values make undefined counts as 0, for the stat and every screen showing it.
+TEST_F(TowerTest, AnUndefinedStatValueCountsAsZero) {
+    StartBattle();
+    Def(Type::Health).startValue = std::numeric_limits<float>::infinity();
+    Def(Type::Health).baseValue = -std::numeric_limits<double>::infinity();
+    Def(Type::Health).level = 2;  // inf + -inf
+    platform::LogCapture log;
+    GameEvents::UpdateStats();
+    EXPECT_EQ(Def(Type::Health).value, 0);
+    EXPECT_FALSE(std::isnan(tower->currentHealth));
+    EXPECT_TRUE(log.Contains("Upgrade value of Health is not a number; 0 is used"));
 }
 
 TEST_F(TowerTest, AHitSoundsFlashesAndShowsItsAmount) {
