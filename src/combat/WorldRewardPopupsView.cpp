@@ -131,7 +131,7 @@ void BuildPreviewPopup(GameObject* canvas, platform::Localization& text, LevelMa
     manager.PreviewRewardItem5 = cells[4];
     manager.PreviewRewardItem6 = cells[5];
 
-    BindClose(BottomButton(card, "CloseButton", text, "Main", "close"), popup.root, &manager);
+    BindClose(BottomButton(card, "PreviewRewardCloseButton", text, "Main", "close"), popup.root, &manager);
 }
 
 void BuildClaimPopup(GameObject* canvas, platform::Localization& text, LevelManager& manager) {

@@ -363,15 +363,16 @@ void BuildTermsPopup(GameObject* popups, const Texts& texts, TermsOfServicePopup
     terms.popupPanel = card->parent();
 }
 
-void AddUpdateButton(GameObject* card, const Texts& texts, VersionChecker& checker, Vector2 top, Vector2 size) {
-    Button* button = AddButton(card, "Update", Theme::button, top, size);
+void AddUpdateButton(GameObject* card, const std::string& name, const Texts& texts, VersionChecker& checker,
+                     Vector2 top, Vector2 size) {
+    Button* button = AddButton(card, name, Theme::button, top, size);
     texts.Popup(LabelOf(button), "update_button");
     button->onClick.Add(&checker, [&checker] { checker.OnUpdateButtonPressed(); });
 }
 
 void BuildForceUpdate(GameObject* popups, const Texts& texts, VersionChecker& checker) {
     GameObject* card = BuildModal(popups, texts, "Force Update", "lock", "update_required", 680);
-    AddUpdateButton(card, texts, checker, {0, 530}, {560, 120});
+    AddUpdateButton(card, "Force Update Button", texts, checker, {0, 530}, {560, 120});
     checker.forceUpdatePromptUI = card->parent();
 }
 
@@ -381,7 +382,7 @@ void BuildUpdateAvailable(GameObject* popups, const Texts& texts, VersionChecker
     Button* later = AddButton(card, "Later", Theme::panelLight, {-200, 530}, {380, 120});
     texts.Popup(LabelOf(later), "update_later");
     later->onClick.Add(later, [root] { root->SetActive(false); });
-    AddUpdateButton(card, texts, checker, {200, 530}, {380, 120});
+    AddUpdateButton(card, "Update Button", texts, checker, {200, 530}, {380, 120});
     checker.updateAvailableUI = root;
 }
 

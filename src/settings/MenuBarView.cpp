@@ -126,7 +126,8 @@ GameObject* BuildPage(GameObject* root, size_t index, TabGroup* bar, platform::L
     title->bold = true;
     UIFactory::RectOf(title)->Place({0, 0}, {Theme::padding, 12},
                                     {kCanvasWidth - kCloseButtonWidth - 3 * Theme::padding, 96});
-    platform::Button* close = LocalizedButton(page, "CloseButton", localization, "Main", "close", Theme::panelLight);
+    platform::Button* close = LocalizedButton(page, std::string(content.name) + "CloseButton", localization, "Main",
+                                              "close", Theme::panelLight);
     UIFactory::RectOf(close)->Place({1, 0}, {-Theme::padding, 12}, {kCloseButtonWidth, 96});
     close->onClick.Add(bar, [bar] { bar->CloseButton(true); });
 

@@ -88,8 +88,10 @@ void BuildLevel(GameObject* row, UpgradeItem& item, platform::Localization& loca
 }
 
 // The buy button: the price beside the currency's icon, repeating while held.
+// Named after its upgrade ("AttackBuyButton"), so that a script or the automatic player can press each row's.
 void BuildBuyButton(GameObject* row, UpgradeItem& item) {
-    platform::Button* button = UIFactory::CreateButton(row, "BuyButton", "");
+    const std::string typeName(UpgradesData::UpgradeTypeName(item.upgradeDataC->upgradeType));
+    platform::Button* button = UIFactory::CreateButton(row, typeName + "BuyButton", "");
     UIFactory::RectOf(button)->Place({1, 0.5f}, {-Theme::padding, 0}, {kBuyButtonWidth, kBuyButtonHeight});
     item.upgradeButton = button;
     item.cost = ButtonLabel(button);

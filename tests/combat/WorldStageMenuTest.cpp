@@ -185,7 +185,7 @@ TEST_F(WorldStageMenuTest, ClosingTheMenuOverADestroyedTowerRevivesIt) {
     Begin();
     switcher->ShowCurrentChapterList();
     towerHealth->isDead = true;
-    platform::GameObject* close = switcher->MenuParent->Find("SafeArea/CloseButton");
+    platform::GameObject* close = switcher->MenuParent->Find("SafeArea/StageMenuCloseButton");
     ASSERT_NE(close, nullptr);
     close->GetComponent<platform::Button>()->onClick.Raise();
     EXPECT_FALSE(towerHealth->isDead);

@@ -104,7 +104,7 @@ TEST_F(MenuBarTest, NextTabOnTheLastTabKeepsTheMenuOpen) {
 
 TEST_F(MenuBarTest, ThePagesCloseButtonClosesTheMenu) {
     Tap(TabOf(Page::Upgrades));
-    Tap(PageOf(Page::Upgrades)->Find("CloseButton")->GetComponent<platform::Button>());
+    Tap(PageOf(Page::Upgrades)->Find("UpgradesCloseButton")->GetComponent<platform::Button>());
     EXPECT_EQ(ShownPages(), std::vector<bool>(MenuBarView::kPageCount, false));
     EXPECT_EQ(TakeJournal(), (Journal{"TabBarOpened", "TabBarClosed"}));
 }
