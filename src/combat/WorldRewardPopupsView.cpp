@@ -20,6 +20,7 @@
 #include "settings/AnimateFX.h"
 #include "settings/LocalizedText.h"
 #include "settings/PopUpAnimationManager.h"
+#include "settings/ScreenLayers.h"
 
 namespace rw {
 namespace {
@@ -31,7 +32,7 @@ using platform::Theme;
 using platform::UIFactory;
 using platform::Vector2;
 
-constexpr int32_t kFadeSortingOrder = 100;  // above every screen of the battle
+constexpr int32_t kFadeSortingOrder = ScreenLayers::kFade;  // above every screen of the battle
 constexpr float kCardWidth = 960;
 constexpr Vector2 kCellSize{260, 220};
 constexpr float kGridHeight = 2 * kCellSize.y + Theme::padding;
@@ -193,8 +194,9 @@ LevelManager* BuildWorldRewardPopups(platform::Scene& scene, GameObject* canvas,
     manager->app = links.app;
     manager->LoadAsset(links.worldsFile);
     BuildPreviewButton(canvas, localization, *manager);
-    BuildPreviewPopup(canvas, localization, *manager);
-    BuildClaimPopup(canvas, localization, *manager);
+    GameObject* popups = links.popupCanvas ? links.popupCanvas : canvas;
+    BuildPreviewPopup(popups, localization, *manager);
+    BuildClaimPopup(popups, localization, *manager);
     if (links.fade) manager->FadeInOut = BuildFade(scene, *links.fade);
     object->SetActive(true);
     return manager;

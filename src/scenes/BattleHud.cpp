@@ -16,6 +16,7 @@
 #include "scenes/BattleAssets.h"
 #include "settings/AnimateFX.h"
 #include "settings/LocalizedText.h"
+#include "settings/ScreenLayers.h"
 
 namespace rw {
 namespace {
@@ -29,10 +30,11 @@ using platform::Theme;
 using platform::UIFactory;
 using platform::Vector2;
 
-// Canvases above the battle screen: the banners, then the flash, then the death panel over everything.
-constexpr int32_t kBannerCanvasOrder = 90;
-constexpr int32_t kFlashCanvasOrder = 95;
-constexpr int32_t kPanelCanvasOrder = 100;
+// Canvases above the battle screen, in the one order of ScreenLayers: banners under the menus and pop-ups,
+// the flash and the death panel over them.
+constexpr int32_t kBannerCanvasOrder = ScreenLayers::kBanners;
+constexpr int32_t kFlashCanvasOrder = ScreenLayers::kDeathFlash;
+constexpr int32_t kPanelCanvasOrder = ScreenLayers::kDeathPanel;
 
 constexpr Vector2 kTopLeft{0, 0};
 constexpr Vector2 kTopCentre{0.5f, 0};

@@ -9,6 +9,7 @@
 #include "combat/Animator.h"
 #include "combat/BattleSceneLinks.h"
 #include "combat/CameraShake.h"
+#include "combat/ChapterStageSwitcher.h"
 #include "combat/CirclePositionFunction.h"
 #include "combat/DamageNumberSpawner.h"
 #include "combat/EnemiesManager.h"
@@ -48,6 +49,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "rewards/RatePopup.h"
 #include "save/SaveAndLoad.h"
 #include "scenes/BattleAssets.h"
 #include "scenes/BattleHud.h"
@@ -60,7 +62,9 @@
 #include "settings/AudioConfigurationChangeHandler.h"
 #include "settings/AudioManager.h"
 #include "settings/AudioSource.h"
+#include "settings/BackButtonManager.h"
 #include "settings/MenuBarView.h"
+#include "settings/ScreenLayers.h"
 #include "settings/VolumeFadeIn.h"
 #include "stats/UpgradePanelView.h"
 #include "stats/UpgradesAllDataSingleton.h"
@@ -84,7 +88,7 @@ constexpr float kTowerBarDrop = 3.6f;       // world units from the tower's cent
 constexpr float kTowerColliderHeight = 10;  // enemy shots climb towards the tower's top
 constexpr float kMusicVolume = 0.6f;
 // The stage menu opens from the death panel, so it draws above it.
-constexpr int32_t kStageMenuCanvasOrder = 110;
+constexpr int32_t kStageMenuCanvasOrder = ScreenLayers::kStageMenu;
 constexpr Vector2 kWorldRewardButtonAt{-28, 476};  // at the right, under the fight-boss button
 
 enum AudioChannel : int32_t { kEffects, kTowerHits, kSkills, kInterface, kInterfaceRepeating, kScore };
@@ -497,6 +501,8 @@ LevelManager* BuildWorlds(Battle& b) {
     links.ringShapes = b.arena.rings;
     links.fade = &b.assets->Effect(BattleAssets::kFadeEffect);
     links.app = &b.services.app;
+    links.popupCanvas =
+        platform::UIFactory::CreateCanvas(b.scene, "Battle Popups", ScreenLayers::kPopups)->gameObject();
     LevelManager* worlds = BuildWorldRewardPopups(b.scene, b.hud.canvas, b.words(), links);
     b.links->nextWorldWithRewards = [worlds](bool fadeIn) { return worlds->NextWorldWithRewards(fadeIn); };
     b.links->nextWorldNoRewards = [worlds](bool fadeIn) { worlds->NextWorldNoRewards(fadeIn); };
@@ -505,7 +511,7 @@ LevelManager* BuildWorlds(Battle& b) {
 }
 
 // The stage menu, opened from the death panel when the tower falls outside a boss fight.
-void BuildStages(Battle& b, LevelManager* worlds) {
+ChapterStageSwitcher* BuildStages(Battle& b, LevelManager* worlds) {
     StageMenuLinks links;
     links.playerData = &b.playerData();
     links.spawner = b.spawner;
@@ -514,8 +520,26 @@ void BuildStages(Battle& b, LevelManager* worlds) {
     links.menuParent2 = b.hud.deathPanel;
     links.opener = b.hud.stages;
     GameObject* canvas = platform::UIFactory::CreateCanvas(b.scene, "Stage Menu", kStageMenuCanvasOrder)->gameObject();
-    BuildStageMenu(b.scene, canvas, b.words(), links);
+    ChapterStageSwitcher* switcher = BuildStageMenu(b.scene, canvas, b.words(), links);
     b.tower->switchStageButton = b.hud.stages->gameObject();
+    return switcher;
+}
+
+platform::Button* ButtonIn(GameObject* root, const std::string& path) {
+    GameObject* object = root ? root->Find(path) : nullptr;
+    return object ? object->GetComponent<platform::Button>() : nullptr;
+}
+
+// The back key closes what is on top first: the list runs from the highest screen layer down.
+void WireBackKey(Battle& b, BackButtonManager& back, const LevelManager& worlds, const ChapterStageSwitcher& stages,
+                 const RatePopup& rating) {
+    back.closeButtons = {
+        ButtonIn(stages.MenuParent, "SafeArea/StageMenuCloseButton"),  // ScreenLayers::kStageMenu
+        b.hud.revive,                                                  // the death panel
+        worlds.ClaimRewardButton,                                      // pop-ups: claiming is how it closes
+        ButtonIn(rating.ratePopup, "Card/LaterButton"),
+        ButtonIn(worlds.PreviewRewardPopup, "Card/PreviewRewardCloseButton"),
+    };
 }
 
 // Loads the save file or begins a new game as the component wakes, before the battle's first frame.
@@ -552,12 +576,16 @@ BattleProgressLinks ProgressLinks(Battle& b) {
 
 // The features around the battle, one line each, in the order they draw.
 void AddFeatures(Battle& b) {
-    const MenuBarView menu = BuildMenuBar(b.hud.screen, b.camera, b.words(), &b.services.app);
+    GameObject* menus = platform::UIFactory::CreateCanvas(b.scene, "Battle Menus", ScreenLayers::kMenus)->gameObject();
+    const MenuBarView menu =
+        BuildMenuBar(platform::UIFactory::CreateSafeArea(menus)->gameObject(), b.camera, b.words(), &b.services.app);
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
-    BuildStages(b, BuildWorlds(b));
+    LevelManager* worlds = BuildWorlds(b);
+    ChapterStageSwitcher* stages = BuildStages(b, worlds);
     BuildSave(b);
     BuildMusic(b);
-    BuildProgressLoop(b.scene, ProgressLinks(b));
+    RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));
+    WireBackKey(b, *menu.backButton, *worlds, *stages, *rating);
 }
 }  // namespace
 

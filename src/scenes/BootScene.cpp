@@ -34,6 +34,8 @@
 #include "services/MainThreadQueue.h"
 #include "services/RemoteConfigClient.h"
 #include "services/VersionChecker.h"
+#include "settings/BackButtonManager.h"
+#include "settings/ExitConfirmationView.h"
 #include "settings/LocalizedText.h"
 
 namespace rw {
@@ -133,6 +135,7 @@ public:
     explicit Texts(platform::Localization& localization) : localization_(localization) {}
     Text* Main(Text* label, std::string key) const { return Attach(label, "Main", std::move(key)); }
     Text* Popup(Text* label, std::string key) const { return Attach(label, "Popups", std::move(key)); }
+    platform::Localization& localization() const { return localization_; }
 
 private:
     Text* Attach(Text* label, std::string table, std::string key) const {
@@ -376,7 +379,7 @@ void BuildForceUpdate(GameObject* popups, const Texts& texts, VersionChecker& ch
     checker.forceUpdatePromptUI = card->parent();
 }
 
-void BuildUpdateAvailable(GameObject* popups, const Texts& texts, VersionChecker& checker) {
+Button* BuildUpdateAvailable(GameObject* popups, const Texts& texts, VersionChecker& checker) {
     GameObject* card = BuildModal(popups, texts, "Update Available", "star", "update_available", 680);
     GameObject* root = card->parent();
     Button* later = AddButton(card, "Later", Theme::panelLight, {-200, 530}, {380, 120});
@@ -384,6 +387,7 @@ void BuildUpdateAvailable(GameObject* popups, const Texts& texts, VersionChecker
     later->onClick.Add(later, [root] { root->SetActive(false); });
     AddUpdateButton(card, "Update Button", texts, checker, {200, 530}, {380, 120});
     checker.updateAvailableUI = root;
+    return later;
 }
 
 struct Controllers {
@@ -392,6 +396,7 @@ struct Controllers {
     StartScene* start;
     TermsOfServicePopupManager* terms;
     StartSceneEnableObjects* staged;
+    platform::App* app;
 };
 
 Controllers AddControllers(Scene& scene, const Services& services) {
@@ -421,7 +426,7 @@ Controllers AddControllers(Scene& scene, const Services& services) {
     terms->termsUrl = std::string(BootScene::kTermsUrl);
 
     auto* staged = scene.CreateGameObject("Staged Objects")->AddComponent<StartSceneEnableObjects>();
-    return {connection, checker, start, terms, staged};
+    return {connection, checker, start, terms, staged, &services.app};
 }
 
 void BuildScreen(Scene& scene, const Texts& texts, const Controllers& controllers) {
@@ -440,8 +445,15 @@ void BuildScreen(Scene& scene, const Texts& texts, const Controllers& controller
 
     GameObject* popups = UIFactory::CreateCanvas(scene, "Popup Canvas", kPopupLayer)->gameObject();
     BuildTermsPopup(popups, texts, *controllers.terms);
-    BuildUpdateAvailable(popups, texts, *controllers.versionChecker);
+    Button* later = BuildUpdateAvailable(popups, texts, *controllers.versionChecker);
     BuildForceUpdate(popups, texts, *controllers.versionChecker);
+
+    // The back key puts off an available update; over the terms or a forced update, which cannot be closed
+    // without a choice, it offers to leave the game.
+    auto* back = popups->AddComponent<BackButtonManager>();
+    back->app = controllers.app;
+    back->closeButtons = {later};
+    back->exitConfirmationPopup = BuildExitConfirmation(popups, back, texts.localization());
 }
 }  // namespace
 

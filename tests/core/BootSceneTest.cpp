@@ -103,7 +103,7 @@ TEST_F(BootSceneTest, AForcedUpdateKeepsTheGateClosedAndOffersOnlyTheStore) {
 
     Press(start->m_ButtonNew);  // under the prompt's shade
     EXPECT_EQ(prefs.GetInt("LoadGame"), 1);
-    Press(ButtonIn("Force Update/Panel/Update"));
+    Press(ButtonIn("Force Update/Panel/Force Update Button"));
     EXPECT_EQ(app.OpenedUrls(), std::vector<std::string>{kStoreLink});
     EXPECT_TRUE(Shown("Force Update"));
 }
@@ -115,7 +115,7 @@ TEST_F(BootSceneTest, AnAvailableUpdateCanBeTakenOrPutOff) {
     Run(1);
     ASSERT_TRUE(Shown("Update Available"));
     EXPECT_TRUE(start->correctVersion);
-    Press(ButtonIn("Update Available/Panel/Update"));
+    Press(ButtonIn("Update Available/Panel/Update Button"));
     EXPECT_EQ(app.OpenedUrls(), std::vector<std::string>{kStoreLink});
     Press(ButtonIn("Update Available/Panel/Later"));
     EXPECT_FALSE(Shown("Update Available"));

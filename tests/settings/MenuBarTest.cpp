@@ -118,7 +118,7 @@ TEST_F(MenuBarTest, CloseAllTabBarMenusClosesTheOpenMenuOnce) {
     EXPECT_EQ(TakeJournal(), Journal{"TabBarClosed"});
 }
 
-TEST_F(MenuBarTest, TheBackKeyClosesTheFirstOpenPopUpThenTheMenu) {
+TEST_F(MenuBarTest, TheBackKeyClosesTheFirstOpenPopUpThenTheMenuThenOffersToLeave) {
     platform::Button* first = AddPopUp("first");
     platform::Button* second = AddPopUp("second");
     Tap(TabOf(Page::Upgrades));
@@ -144,8 +144,11 @@ TEST_F(MenuBarTest, TheBackKeyClosesTheFirstOpenPopUpThenTheMenu) {
     EXPECT_FALSE(PageOf(Page::Upgrades)->activeSelf());
     EXPECT_EQ(TakeJournal(), Journal{"TabBarClosed"});
 
-    Back();  // nothing open: nothing happens
+    Back();  // nothing open: the game asks before it quits
     EXPECT_EQ(TakeJournal(), Journal{});
+    EXPECT_TRUE(menu.backButton->isExitPopupShown);
+    EXPECT_TRUE(menu.exitConfirmationPopup->activeInHierarchy());
+    EXPECT_FALSE(app.QuitRequested());
 }
 
 TEST_F(MenuBarTest, TheBackKeyOnlyHidesTheExitConfirmationWhenItIsShown) {
