@@ -399,6 +399,20 @@ struct Controllers {
     platform::App* app;
 };
 
+// Asks before "New game" deletes the save, naming how far the save goes.
+Button* BuildNewGameConfirmation(GameObject* popups, const Texts& texts, StartScene& start) {
+    GameObject* card = BuildModal(popups, texts, "New Game Popup", "skull", "new_game", 980);
+    // Filled with the save's progress each time it opens.
+    start.newGameLossText = AddText(card, "Loss", Theme::bodyFontSize, Theme::negative, {0, 490}, {820, 200});
+    start.newGameCancelButton = AddButton(card, "Keep Save Button", Theme::button, {-200, 760}, {380, 130});
+    texts.Popup(LabelOf(start.newGameCancelButton), "new_game_cancel");
+    start.newGameConfirmButton = AddButton(card, "Delete Save Button", Theme::negative, {200, 760}, {380, 130});
+    texts.Popup(LabelOf(start.newGameConfirmButton), "new_game_confirm");
+    start.newGameConfirmation = card->parent();
+    start.localization = &texts.localization();
+    return start.newGameCancelButton;
+}
+
 Controllers AddControllers(Scene& scene, const Services& services) {
     auto* connection = scene.CreateGameObject("Internet Connection")->AddComponent<InternetConnectionManager>();
     connection->reachabilityCheck = ReachabilityFor(services);
@@ -447,12 +461,13 @@ void BuildScreen(Scene& scene, const Texts& texts, const Controllers& controller
     BuildTermsPopup(popups, texts, *controllers.terms);
     Button* later = BuildUpdateAvailable(popups, texts, *controllers.versionChecker);
     BuildForceUpdate(popups, texts, *controllers.versionChecker);
+    Button* keep = BuildNewGameConfirmation(popups, texts, *controllers.start);
 
     // The back key puts off an available update; over the terms or a forced update, which cannot be closed
     // without a choice, it offers to leave the game.
     auto* back = popups->AddComponent<BackButtonManager>();
     back->app = controllers.app;
-    back->closeButtons = {later};
+    back->closeButtons = {keep, later};
     back->exitConfirmationPopup = BuildExitConfirmation(popups, back, texts.localization());
 }
 }  // namespace

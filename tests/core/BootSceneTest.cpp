@@ -211,7 +211,23 @@ TEST_F(BootSceneTest, NewGameDeletesTheSaveAndAsksForAFreshStart) {
     Run(0.5f);
     EXPECT_EQ(prefs.GetInt("LoadGame"), 1);
 
+    // One tap only asks; keeping the save leaves everything as it was.
     Press(start->m_ButtonNew);
+    Run(0.3f);
+    EXPECT_TRUE(start->newGameConfirmation->activeInHierarchy());
+    EXPECT_TRUE(std::filesystem::exists(SaveAndLoad::SaveFilePath()));
+    Press(start->newGameCancelButton);
+    Run(0.3f);
+    EXPECT_FALSE(start->newGameConfirmation->activeInHierarchy());
+    EXPECT_TRUE(std::filesystem::exists(SaveAndLoad::SaveFilePath()));
+    EXPECT_EQ(prefs.GetInt("LoadGame"), 1);
+
+    Press(start->m_ButtonNew);
+    Run(0.3f);
+    Press(start->newGameConfirmButton);
+    Run(0.3f);
+    EXPECT_FALSE(start->newGameConfirmation->activeInHierarchy());
+    EXPECT_FALSE(start->m_ButtonNew->gameObject()->activeSelf()) << "nothing is left to lose";
     EXPECT_EQ(prefs.GetInt("LoadGame", 1), 0);
     platform::JsonSaveFile reopened(SaveAndLoad::SaveFilePath());
     EXPECT_FALSE(reopened.Exists()) << "neither the file nor its backup may bring the old game back";
