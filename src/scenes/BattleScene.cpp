@@ -51,6 +51,7 @@
 #include "platform/ui/UIFactory.h"
 #include "rewards/RatePopup.h"
 #include "save/SaveAndLoad.h"
+#include "save/WorldRewardSaveSection.h"
 #include "scenes/BattleAssets.h"
 #include "scenes/BattleHud.h"
 #include "scenes/BattleProgress.h"
@@ -543,7 +544,7 @@ void WireBackKey(Battle& b, BackButtonManager& back, const LevelManager& worlds,
 }
 
 // Loads the save file or begins a new game as the component wakes, before the battle's first frame.
-void BuildSave(Battle& b) {
+void BuildSave(Battle& b, LevelManager& worlds) {
     GameObject* object = b.scene.CreateGameObject("SaveAndLoad");
     object->SetActive(false);
     auto* save = object->AddComponent<SaveAndLoad>();
@@ -555,6 +556,7 @@ void BuildSave(Battle& b) {
     save->saveFile = &b.services.saveFile;
     save->prefs = &b.services.prefs;
     save->app = &b.services.app;
+    save->SetSection(SaveSection::Slot::WorldReward, std::make_unique<WorldRewardSaveSection>(worlds, b.playerData()));
     object->SetActive(true);
 }
 
@@ -582,7 +584,7 @@ void AddFeatures(Battle& b) {
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
     LevelManager* worlds = BuildWorlds(b);
     ChapterStageSwitcher* stages = BuildStages(b, worlds);
-    BuildSave(b);
+    BuildSave(b, *worlds);
     BuildMusic(b);
     RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));
     WireBackKey(b, *menu.backButton, *worlds, *stages, *rating);
