@@ -588,6 +588,8 @@ void AddFeatures(Battle& b) {
     BuildMusic(b);
     RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));
     WireBackKey(b, *menu.backButton, *worlds, *stages, *rating);
+    rating->waitFor = {worlds->ClaimRewardPopup, worlds->PreviewRewardPopup, b.hud.deathPanel, stages->MenuParent,
+                       menu.exitConfirmationPopup};
 }
 }  // namespace
 

@@ -4,7 +4,11 @@
 #include <string>
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scenes/ProgressFixture.h"
+#include "settings/AnimateFX.h"
 
 namespace rw::testing {
 namespace {
@@ -34,6 +38,43 @@ TEST_F(ScreenControlsTest, EveryControlOfEachSceneHasANameOfItsOwn) {
     for (const auto& [name, count] : battle) EXPECT_EQ(count, 1) << "battle scene: " << name;
     EXPECT_TRUE(battle.contains("AttackBuyButton"));
     EXPECT_TRUE(battle.contains("HealthBuyButton"));
+}
+
+// Where in the frame's drawing the first and the last piece under `root` come; -1 when none is drawn.
+std::pair<int, int> DrawnSpan(const platform::Scene& scene, const platform::GameObject& root) {
+    std::vector<platform::DrawItem> items;
+    platform::Canvas::CollectSceneDrawList(scene, items);
+    std::pair<int, int> span{-1, -1};
+    for (size_t i = 0; i < items.size(); ++i) {
+        const platform::Component* graphic = items[i].image ? static_cast<const platform::Component*>(items[i].image)
+                                                            : static_cast<const platform::Component*>(items[i].text);
+        if (graphic->gameObject() != &root && !graphic->transform().IsChildOf(&root.transform())) continue;
+        if (span.first < 0) span.first = static_cast<int>(i);
+        span.second = static_cast<int>(i);
+    }
+    return span;
+}
+
+// One layering for the battle: a victory banner is passing news and draws under the menu the player has
+// open and under any pop-up, never over them.
+TEST_F(ScreenControlsTest, BannersDrawUnderMenusAndPopUps) {
+    StartProgram();
+    EnterBattle();
+    Run(1);
+    Tap("UpgradesTab");
+    Run(0.3f);
+    Tap("WorldRewardButton");
+    Run(0.3f);
+    Object("Victory")->GetComponent<AnimateFX>()->Play();
+    Run(0.2f);
+    const auto banner = DrawnSpan(Active(), *Object("Victory"));
+    const auto page = DrawnSpan(Active(), *Object("UpgradesPage"));
+    const auto popup = DrawnSpan(Active(), *Object("PreviewRewardPopup"));
+    ASSERT_GE(banner.first, 0);
+    ASSERT_GE(page.first, 0);
+    ASSERT_GE(popup.first, 0);
+    EXPECT_LT(banner.second, page.first);
+    EXPECT_LT(page.second, popup.first);
 }
 
 }  // namespace
