@@ -155,7 +155,14 @@ void BuildCoins(GameObject* screen, BattleHud::Widgets& w) {
 }
 
 void BuildStage(GameObject* screen, platform::Localization& words, BattleHud::Widgets& w) {
-    RectTransform* box = Rect(screen, "Stage", kTopCentre, {0, 8}, {300, 116});
+    // The stage read-out is also the way into the stage menu: a pill that takes a tap.
+    Image* pill = Panel(screen, "Stage", kPill, kTopCentre, {0, 8}, {300, 116}, 28);
+    pill->raycastTarget = true;
+    pill->outlineColor = Theme::accent.WithAlpha(0.35f);
+    pill->outlineWidth = 3;
+    w.stageMenuOpener = pill->gameObject()->AddComponent<platform::Button>();
+    w.stageMenuOpener->targetGraphic = pill;
+    RectTransform* box = UIFactory::RectOf(pill);
     Text* caption = Words(box->gameObject(), "Caption", words, "battle_stage", Theme::smallFontSize, Theme::textMuted);
     UIFactory::RectOf(caption)->Stretch(0, 0, 0, 72);
     w.stage = Label(box->gameObject(), "Value", "1 - 1", 64, Theme::accent, TextAnchor::MiddleCenter, true);

@@ -28,6 +28,7 @@ public:
         platform::Text* coins = nullptr;
         platform::Transform* coinIcon = nullptr;
         platform::Text* stage = nullptr;
+        platform::Button* stageMenuOpener = nullptr;  // the stage read-out: opens the stage menu
         platform::Text* wave = nullptr;
         platform::Slider* waveProgress = nullptr;
         platform::GameObject* waveGroup = nullptr;  // normal waves

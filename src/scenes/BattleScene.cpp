@@ -511,7 +511,8 @@ LevelManager* BuildWorlds(Battle& b) {
     return worlds;
 }
 
-// The stage menu, opened from the death panel when the tower falls outside a boss fight.
+// The stage menu, opened from the HUD's stage read-out and from the death panel when the tower falls outside a
+// boss fight.
 ChapterStageSwitcher* BuildStages(Battle& b, LevelManager* worlds) {
     StageMenuLinks links;
     links.playerData = &b.playerData();
@@ -523,6 +524,11 @@ ChapterStageSwitcher* BuildStages(Battle& b, LevelManager* worlds) {
     GameObject* canvas = platform::UIFactory::CreateCanvas(b.scene, "Stage Menu", kStageMenuCanvasOrder)->gameObject();
     ChapterStageSwitcher* switcher = BuildStageMenu(b.scene, canvas, b.words(), links);
     b.tower->switchStageButton = b.hud.stages->gameObject();
+    // Also from the HUD's stage read-out, so that a player need not fall to replay a chapter.
+    b.hud.stageMenuOpener->onClick.Add(switcher, [switcher] {
+        PlayUISound(AudioManager::UISound::ClickA);
+        switcher->ShowCurrentChapterList();
+    });
     return switcher;
 }
 

@@ -40,6 +40,23 @@ TEST_F(ScreenControlsTest, EveryControlOfEachSceneHasANameOfItsOwn) {
     EXPECT_TRUE(battle.contains("HealthBuyButton"));
 }
 
+// The stage menu is one tap away from the battle, not only from the death panel.
+TEST_F(ScreenControlsTest, TheStageReadOutOpensTheStageMenu) {
+    StartProgram();
+    EnterBattle();
+    Run(1);
+    ASSERT_FALSE(Shown("StageMenu"));
+    Tap("Stage");
+    Run(0.3f);
+    EXPECT_TRUE(Shown("StageMenu"));
+    const auto* back = Object("PrevWorldButton")->GetComponent<platform::Button>();
+    EXPECT_FALSE(back->interactable) << "world 1 has no world before it";
+    Tap("StageMenuCloseButton");
+    Run(0.3f);
+    EXPECT_FALSE(Shown("StageMenu"));
+    EXPECT_FALSE(Shown("You Died"));
+}
+
 // Where in the frame's drawing the first and the last piece under `root` come; -1 when none is drawn.
 std::pair<int, int> DrawnSpan(const platform::Scene& scene, const platform::GameObject& root) {
     std::vector<platform::DrawItem> items;
