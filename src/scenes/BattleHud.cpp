@@ -201,10 +201,12 @@ void BuildBoss(GameObject* screen, platform::Localization& words, BattleHud::Wid
     w.timer = Label(clock->gameObject(), "Seconds", "60", 56, Color::white(), TextAnchor::MiddleCenter, true);
 }
 
+// Below the tower, where no enemy comes from: the arc above and the tower stay in view. A menu page covers
+// it while open.
 void BuildFightBossButton(GameObject* screen, platform::Localization& words, BattleHud::Widgets& w) {
     platform::Button* button = BigButton(screen, "Fight Boss", words, "battle_fight_boss", "skull", kBoss,
-                                         Color::FromHex(0xffb3b0), {520, 136});
-    UIFactory::RectOf(button)->Place(kTopCentre, {0, 244}, {520, 136});
+                                         Color::FromHex(0xffb3b0), BattleHud::kFightBossSize);
+    UIFactory::RectOf(button)->Place({0.5f, 1}, {0, -BattleHud::kAboveMenuBar}, BattleHud::kFightBossSize);
     platform::Tween::Scale(button->transform(), {1.06f, 1.06f, 1}, 0.7f)
         .SetEase(platform::Ease::InOutSine)
         .SetLoops(-1, platform::Tween::LoopType::Yoyo);
@@ -290,7 +292,7 @@ void BuildDeathPanel(platform::Scene& scene, const BattleAssets& assets, platfor
 BattleHud::Widgets BattleHud::Build(platform::Scene& scene, const BattleAssets& assets, platform::Localization& words) {
     Widgets w;
     w.canvas = UIFactory::CreateCanvas(scene, "Battle Canvas")->gameObject();
-    Image* top = Panel(w.canvas, "Top Bar", kHudBack, kTopCentre, {}, {1080, 300}, 0);
+    Image* top = Panel(w.canvas, "Top Bar", kHudBack, kTopCentre, {}, {1080, kTopBarHeight}, 0);
     Panel(top->gameObject(), "Edge", Theme::accent.WithAlpha(0.5f), {0.5f, 1}, {}, {1080, 4}, 0);
     w.screen = UIFactory::CreateSafeArea(w.canvas)->gameObject();
     BuildCoins(w.screen, w);

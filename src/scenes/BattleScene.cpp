@@ -48,6 +48,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Theme.h"
 #include "platform/ui/UIFactory.h"
 #include "rewards/RatePopup.h"
 #include "save/SaveAndLoad.h"
@@ -90,7 +91,9 @@ constexpr float kTowerColliderHeight = 10;  // enemy shots climb towards the tow
 constexpr float kMusicVolume = 0.6f;
 // The stage menu opens from the death panel, so it draws above it.
 constexpr int32_t kStageMenuCanvasOrder = ScreenLayers::kStageMenu;
-constexpr Vector2 kWorldRewardButtonAt{-28, 476};  // at the right, under the fight-boss button
+// Bottom right, beside the fight-boss button and clear of the spawn arc; the button lies on the whole canvas.
+constexpr Vector2 kWorldRewardButtonAt{-28, -(platform::Theme::safeAreaBottom + BattleHud::kAboveMenuBar)};
+constexpr Vector2 kWorldRewardButtonSize{260, platform::Theme::buttonHeight};
 
 enum AudioChannel : int32_t { kEffects, kTowerHits, kSkills, kInterface, kInterfaceRepeating, kScore };
 
@@ -507,7 +510,8 @@ LevelManager* BuildWorlds(Battle& b) {
     LevelManager* worlds = BuildWorldRewardPopups(b.scene, b.hud.canvas, b.words(), links);
     b.links->nextWorldWithRewards = [worlds](bool fadeIn) { return worlds->NextWorldWithRewards(fadeIn); };
     b.links->nextWorldNoRewards = [worlds](bool fadeIn) { worlds->NextWorldNoRewards(fadeIn); };
-    platform::UIFactory::RectOf(worlds->PreviewRewardButton)->anchoredPosition = kWorldRewardButtonAt;
+    platform::UIFactory::RectOf(worlds->PreviewRewardButton)
+        ->Place({1, 1}, kWorldRewardButtonAt, kWorldRewardButtonSize);
     return worlds;
 }
 
