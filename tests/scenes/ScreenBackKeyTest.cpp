@@ -38,14 +38,15 @@ TEST_F(ScreenBackKeyTest, ClosesTheTopmostScreenFirstThenOffersToLeave) {
     EnterBattle();
     Run(1);
 
+    // A prompt that opens over the menu closes first.
     Tap("UpgradesTab");
     Run(kPopTime);
-    Tap("WorldRewardButton");
+    Only<RatePopup>()->ShowRatePopup();
     Run(kPopTime);
-    ASSERT_TRUE(Shown("PreviewRewardPopup"));
+    ASSERT_TRUE(Shown("RateGamePopup"));
     ASSERT_TRUE(Shown("UpgradesPage"));
     Back();
-    EXPECT_FALSE(Shown("PreviewRewardPopup"));
+    EXPECT_FALSE(Shown("RateGamePopup"));
     EXPECT_TRUE(Shown("UpgradesPage"));
     Back();
     EXPECT_FALSE(Shown("UpgradesPage"));
@@ -56,12 +57,12 @@ TEST_F(ScreenBackKeyTest, ClosesTheTopmostScreenFirstThenOffersToLeave) {
     EXPECT_FALSE(ExitOffered());
     EXPECT_FALSE(services->app().QuitRequested());
 
-    // The rating prompt.
-    Only<RatePopup>()->ShowRatePopup();
+    // The world reward preview.
+    Tap("WorldRewardButton");
     Run(kPopTime);
-    ASSERT_TRUE(Shown("RateGamePopup"));
+    ASSERT_TRUE(Shown("PreviewRewardPopup"));
     Back();
-    EXPECT_FALSE(Shown("RateGamePopup"));
+    EXPECT_FALSE(Shown("PreviewRewardPopup"));
     EXPECT_FALSE(ExitOffered());
 
     // The death panel, and the stage menu over it.

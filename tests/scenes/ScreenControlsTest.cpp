@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "combat/LevelManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -80,7 +81,7 @@ TEST_F(ScreenControlsTest, BannersDrawUnderMenusAndPopUps) {
     Run(1);
     Tap("UpgradesTab");
     Run(0.3f);
-    Tap("WorldRewardButton");
+    Active().FindObjectOfType<LevelManager>()->ShowPreviewRewards();
     Run(0.3f);
     Object("Victory")->GetComponent<AnimateFX>()->Play();
     Run(0.2f);
