@@ -154,6 +154,11 @@ void BuildCoins(GameObject* screen, BattleHud::Widgets& w) {
     UIFactory::RectOf(w.coins)->Stretch(100, 0, 20, 0);
 }
 
+// Gems, rubies, dice and keys, under the coins, the stage and the wave.
+void BuildCurrencyRow(GameObject* screen, BattleHud::Widgets& w) {
+    w.currencies = Rect(screen, "Currencies", kTopLeft, {28, 196}, BattleHud::kCurrencyRowSize)->gameObject();
+}
+
 void BuildStage(GameObject* screen, platform::Localization& words, BattleHud::Widgets& w) {
     // The stage read-out is also the way into the stage menu: a pill that takes a tap.
     Image* pill = Panel(screen, "Stage", kPill, kTopCentre, {0, 8}, {300, 116}, 28);
@@ -190,7 +195,8 @@ void BuildBoss(GameObject* screen, platform::Localization& words, BattleHud::Wid
           TextAnchor::MiddleCenter, true);
     Icon(back->gameObject(), "Skull", "skull", kMiddleLeft, {-30, 0}, 96);
 
-    Image* clock = Panel(w.bossGroup, "Countdown", kPill, kTopCentre, {0, 236}, {168, 168}, 84);
+    // Below the tower like the fight-boss button, off the arc the boss comes from.
+    Image* clock = Panel(w.bossGroup, "Countdown", kPill, {0.5f, 1}, {0, -BattleHud::kAboveMenuBar}, {168, 168}, 84);
     w.timerFill = Panel(clock->gameObject(), "Fill", kBoss, kTopLeft, {}, {}, 84);
     UIFactory::RectOf(w.timerFill)->Stretch(8, 8, 8, 8);
     w.timerFill->type = Image::Type::Filled;
@@ -296,6 +302,7 @@ BattleHud::Widgets BattleHud::Build(platform::Scene& scene, const BattleAssets& 
     Panel(top->gameObject(), "Edge", Theme::accent.WithAlpha(0.5f), {0.5f, 1}, {}, {1080, 4}, 0);
     w.screen = UIFactory::CreateSafeArea(w.canvas)->gameObject();
     BuildCoins(w.screen, w);
+    BuildCurrencyRow(w.screen, w);
     BuildStage(w.screen, words, w);
     BuildWave(w.screen, words, w);
     BuildBoss(w.screen, words, w);

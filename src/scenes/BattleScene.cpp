@@ -58,6 +58,7 @@
 #include "scenes/BattleProgress.h"
 #include "scenes/BattleWorld.h"
 #include "scenes/CoinCounterView.h"
+#include "scenes/CurrencyBarView.h"
 #include "scenes/DeathScreenView.h"
 #include "scenes/ScreenAnchor.h"
 #include "scenes/TowerView.h"
@@ -470,6 +471,7 @@ void WireTowerScreen(Battle& b) {
     coins->playerData = &b.playerData();
     coins->amount = b.hud.coins;
     coins->icon = b.hud.coinIcon;
+    CurrencyBarView::Build(b.hud.currencies, BattleHud::kCurrencyRowSize, b.playerData());
 }
 
 void BuildHud(Battle& b) {

@@ -58,6 +58,35 @@ TEST_F(ScreenControlsTest, TheStageReadOutOpensTheStageMenu) {
     EXPECT_FALSE(Shown("You Died"));
 }
 
+// Every currency shows where it is earned or spent: the HUD row, and the balance on each upgrade tab.
+TEST_F(ScreenControlsTest, EveryCurrencyIsShown) {
+    StartProgram();
+    EnterBattle();
+    Run(0.5f);
+    Player().premiumCurrency = 1250;
+    Player().rubies = 37;
+    Player().dices = 8;
+    Player().keyA = 1;
+    Player().keyB = 2;
+    Player().keyC = 3;
+    Player().keyD = 4;
+    Run(0.1f);
+    const auto textOf = [this](const char* name) { return Object(name)->GetComponent<platform::Text>()->text; };
+    EXPECT_EQ(textOf("GemsAmount"), "1.25K");
+    EXPECT_EQ(textOf("RubiesAmount"), "37");
+    EXPECT_EQ(textOf("DiceAmount"), "8");
+    EXPECT_EQ(textOf("KeyAAmount"), "1");
+    EXPECT_EQ(textOf("KeyDAmount"), "4");
+    Tap("UpgradesTab");
+    Tap("RubiesTab");
+    Run(0.3f);
+    EXPECT_TRUE(Shown("RubiesBalance"));
+    EXPECT_EQ(textOf("RubiesBalance"), "37");
+    Player().rubies = 22;
+    Run(0.1f);
+    EXPECT_EQ(textOf("RubiesBalance"), "22");
+}
+
 // Where in the frame's drawing the first and the last piece under `root` come; -1 when none is drawn.
 std::pair<int, int> DrawnSpan(const platform::Scene& scene, const platform::GameObject& root) {
     std::vector<platform::DrawItem> items;
