@@ -111,12 +111,13 @@ void BuildPreviewPopup(GameObject* canvas, platform::Localization& text, LevelMa
     manager.PreviewRewardPopup = popup.root;
     GameObject* card = popup.card;
     constexpr TextAnchor kRight = TextAnchor::MiddleRight, kLeft = TextAnchor::MiddleLeft;
-    Label(card, "WorldLabel", {{-120, 150}, {360, 64}, kRight}, text, "Main", "world_label");
-    manager.WorldText = Label(card, "WorldText", {{100, 150}, {200, 64}, kLeft});
-    Label(card, "ChapterLabel", {{-120, 224}, {360, 64}, kRight}, text, "Main", "chapter_label");
-    manager.ChapterText = Label(card, "ChapterText", {{40, 224}, {80, 64}, kLeft});
-    Label(card, "ChapterSeparator", {{100, 224}, {40, 64}})->text = "/";
-    manager.ChaptersPerWorldText = Label(card, "ChaptersPerWorldText", {{180, 224}, {120, 64}, kLeft});
+    // The words end just left of the middle and the numbers begin just right of it.
+    Label(card, "WorldLabel", {{-170, 150}, {320, 64}, kRight}, text, "Main", "world_label");
+    manager.WorldText = Label(card, "WorldText", {{110, 150}, {200, 64}, kLeft});
+    Label(card, "ChapterLabel", {{-170, 224}, {320, 64}, kRight}, text, "Main", "chapter_label");
+    manager.ChapterText = Label(card, "ChapterText", {{50, 224}, {80, 64}, kLeft});
+    Label(card, "ChapterSeparator", {{110, 224}, {40, 64}})->text = "/";
+    manager.ChaptersPerWorldText = Label(card, "ChaptersPerWorldText", {{190, 224}, {120, 64}, kLeft});
 
     platform::RectTransform* rewards = UIFactory::CreateRect(card, "RewardsParent");
     rewards->Place({0.5f, 0}, {0, 310}, {kCardWidth, 120 + kGridHeight});
