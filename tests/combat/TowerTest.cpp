@@ -8,10 +8,13 @@
 #include "BattleFixture.h"
 #include "combat/BattleLinks.h"
 #include "combat/MainProjectile.h"
+#include "combat/MainProjectileManager.h"
+#include "combat/PlayerTurret.h"
 #include "combat/TowerDamageIndication.h"
 #include "core/GameEvents.h"
 #include "core/StateMachineEvents.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/WorldText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -119,6 +122,62 @@ TEST_F(TowerTest, CriticalChanceDecidesEveryShot) {
             EnemiesManager::Instance->RemoveEnemy(enemy->gameObject());
         }
     }
+}
+
+// Between the ends the chance is a share of the shots: a chance read as a whole percentage, or compared the
+// wrong way round, shows up as the wrong share.
+TEST_F(TowerTest, ACriticalChanceBetweenTheEndsCritsThatShareOfShots) {
+    constexpr int kShots = 160;
+    for (const float chance : {25.0f, 50.0f, 75.0f}) {
+        SCOPED_TRACE(chance);
+        platform::Random::Global().Seed(static_cast<uint64_t>(chance));
+        SetStat(Type::CriticalChance, chance);
+        StartBattle();
+        Enemy* enemy = Spawn({0, 0, 5}, 1e12);
+        enemy->moveSpeed = enemy->MoveSpeed = 0;
+        int criticals = 0;
+        for (int i = 0; i < kShots; ++i) {
+            firing->Damage = 0;
+            while (firing->Damage == 0) scene.RunFrames(1);
+            criticals += firing->Damage == 20 ? 1 : 0;
+        }
+        // Within about four standard deviations of the expected share.
+        EXPECT_NEAR(static_cast<double>(criticals) / kShots, chance / 100, 0.15);
+        enemy->gameObject()->SetActive(false);
+        EnemiesManager::Instance->RemoveEnemy(enemy->gameObject());
+    }
+}
+
+// A companion shoots beside the tower at its card's pace and for its card's share of the attack; the
+// tower's speed and critical chance are not its own.
+TEST_F(TowerTest, ACompanionShootsItsCardsShareOfTheAttackAtItsCardsCadence) {
+    SetStat(Type::CriticalChance, 100);
+    SetStat(Type::AttackTime, 1);  // the tower: a shot every 0.5 s
+    StartBattle();
+    GameObject* object = scene.CreateGameObject("Companion");
+    object->SetActive(false);
+    object->transform().SetPosition({3, 0, 0});
+    auto* companion = object->AddComponent<PlayerTurret>();
+    companion->isCompanion = true;
+    companion->companionCard = {50, 0.4f};  // half the attack, every 0.4 s
+    auto* gun = object->AddComponent<MainProjectileManager>();
+    gun->projectilePool = towerProjectiles;
+    gun->playerData = &playerData;
+    object->SetActive(true);
+    Enemy* enemy = Spawn({0, 0, 8}, 1e12);
+    enemy->moveSpeed = enemy->MoveSpeed = 0;
+    scene.RunFrames(1);
+
+    std::vector<double> shotTimes;
+    while (shotTimes.size() < 4) {
+        gun->Damage = 0;
+        scene.RunFrames(1);
+        if (gun->Damage == 0) continue;
+        EXPECT_DOUBLE_EQ(gun->Damage, 10 * 50 / 100.0) << "never critical, never the tower's full attack";
+        shotTimes.push_back(platform::Time::time);
+    }
+    for (size_t i = 1; i < shotTimes.size(); ++i) EXPECT_NEAR(shotTimes[i] - shotTimes[i - 1], 0.4, 0.02);
+    EXPECT_EQ(PlayerTurret::Instance, turret) << "a companion is not the tower";
 }
 
 TEST_F(TowerTest, AProjectileHitPaysCoinsEqualToItsDamage) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/LevelManager.h"
+#include "combat/PlayerTurret.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -85,6 +86,24 @@ TEST_F(ScreenControlsTest, EveryCurrencyIsShown) {
     Player().rubies = 22;
     Run(0.1f);
     EXPECT_EQ(textOf("RubiesBalance"), "22");
+}
+
+// A range bought in the panel reaches the tower itself: its reach grows to the new stat at once.
+TEST_F(ScreenControlsTest, ARangePurchaseReachesTheTowersReach) {
+    StartProgram();
+    EnterBattle();
+    Run(1);
+    Player().coins = 1e12;
+    const float before = PlayerTurret::Instance->attackRange;
+    UpgradeItem* row = Row(UpgradesData::UpgradeType::AttackRange);
+    ASSERT_NE(row, nullptr);
+    Tap("UpgradesTab");
+    Run(0.3f);
+    row->upgradeButton->onClick.Raise();
+    Run(0.1f);
+    EXPECT_EQ(row->upgradeDataC->level, 2);
+    EXPECT_GT(PlayerTurret::Instance->attackRange, before);
+    EXPECT_FLOAT_EQ(PlayerTurret::Instance->attackRange, static_cast<float>(row->upgradeDataC->value));
 }
 
 // Where in the frame's drawing the first and the last piece under `root` come; -1 when none is drawn.
