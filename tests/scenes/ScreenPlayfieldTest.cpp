@@ -41,12 +41,12 @@ protected:
             const float a = angle * std::numbers::pi_v<float> / 180;
             const platform::Vector2 at = OnScreen(platform::Vector3{std::sin(a) * radius, 0, std::cos(a) * radius});
             if (at.y < BattleHud::kTopBarHeight) continue;  // under the top bar: the arc's ends may run behind it
-            for (const char* control : {"WorldRewardButton", "Fight Boss"}) {
+            for (const char* control : {"WorldRewardButton", "Fight Boss", "Countdown"}) {
                 EXPECT_FALSE(Covers(control, at)) << control << " over the arc at " << angle << " degrees";
             }
         }
         const platform::Vector2 tower = OnScreen(PlayerTurret::Instance->transform().position());
-        for (const char* control : {"WorldRewardButton", "Fight Boss"}) {
+        for (const char* control : {"WorldRewardButton", "Fight Boss", "Countdown"}) {
             EXPECT_FALSE(Covers(control, tower)) << control << " over the tower";
         }
     }
@@ -66,6 +66,12 @@ TEST_F(ScreenPlayfieldTest, NoControlCoversTheSpawnArcOrTheTower) {
     Tap("UpgradesTab");
     Run(1);
     ExpectPlayfieldClear("upgrade panel open");
+    Tap("UpgradesTab");
+    Spawner::Instance->StopModes();
+    Spawner::Instance->StartBossMode();
+    Run(1);
+    ASSERT_TRUE(Shown("Countdown"));
+    ExpectPlayfieldClear("boss fight");
 }
 
 }  // namespace
