@@ -55,6 +55,8 @@ bool ChapterStageSwitcher::IsReachable(int32_t stage) const {
 
 void ChapterStageSwitcher::UpdateUI() {
     if (chapterText) chapterText->text = std::to_string(currentChapter);
+    // At the first world the step back leads nowhere, and looks it.
+    if (prevChapterButton) prevChapterButton->interactable = currentChapter > 1;
     for (size_t i = 0; i < stageButtons.size(); ++i) {
         const auto stage = static_cast<int32_t>(i) + 1;
         if (i < stageTexts.size() && stageTexts[i]) stageTexts[i]->text = std::to_string(stage);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "combat/Animator.h"
 #include "combat/Enemy.h"
@@ -158,6 +161,19 @@ GameObject* Build(platform::Scene& scene, const EnemyKind& kind, const EnemyWiri
     root->AddComponent<EnemyAnimations>();
     return root;
 }
+// The keys of the "enemies" object as the file lists them; the sorted keys when the file cannot be read again.
+std::vector<std::string> KindNamesInFileOrder(const std::filesystem::path& file, const nlohmann::json& kinds) {
+    std::vector<std::string> names;
+    std::ifstream in(file, std::ios::binary);
+    const nlohmann::ordered_json ordered = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (ordered.is_object() && ordered.contains("enemies") && ordered["enemies"].is_object() &&
+        ordered["enemies"].size() == kinds.size()) {
+        for (const auto& [name, value] : ordered["enemies"].items()) names.push_back(name);
+        return names;
+    }
+    for (const auto& [name, value] : kinds.items()) names.push_back(name);
+    return names;
+}
 }  // namespace
 
 std::optional<EnemyCatalogue> EnemyCatalogue::Load(const std::filesystem::path& file) {
@@ -168,7 +184,9 @@ std::optional<EnemyCatalogue> EnemyCatalogue::Load(const std::filesystem::path& 
     EnemyCatalogue catalogue;
     bool ok = true;  // each part logs its own faults
     if (std::optional<DataFile> kinds = document->Object("enemies")) {
-        for (const auto& [name, value] : json->at("enemies").items()) {
+        // The per-world spawn columns name kinds by their place in the file, which a plain object (sorted
+        // by key) loses; the names are taken in file order from an order-keeping parse of the same text.
+        for (const std::string& name : KindNamesInFileOrder(file, json->at("enemies"))) {
             EnemyKind kind;
             kind.name = name;
             if (std::optional<DataFile> data = kinds->Object(name)) {

@@ -37,7 +37,13 @@ void HealthManager::UpdateHealth() {
     const float oldMax = maxHealth_;
     // narrowing: the bar holds the maximum as a 32-bit float
     maxHealth_ = static_cast<float>(stats->health->value);
-    currentHealth = currentHealth / oldMax * maxHealth_;
+    // The health fraction carries over; a bar that had no maximum has no fraction, and a standing tower
+    // comes back full.
+    if (oldMax > 0) {
+        currentHealth = currentHealth / oldMax * maxHealth_;
+    } else if (!isDead) {
+        currentHealth = maxHealth_;
+    }
     if (health) health->maxValue = maxHealth_;
     if (maxHealthText) maxHealthText->text = StringManager::FormatCashDouble(stats->health->value);
     RefreshCurrent();

@@ -130,6 +130,15 @@ void LevelManager::Start() {
     currentLevelIndex = LevelIndexOf(playerData->CurrentWorld);
     ShowLevel(currentLevelIndex);
     UpdateTexts();
+    if (offerUnclaimed_) StartCoroutine(ReofferClaim());
+}
+
+// After the battle's own start, which has begun the waves of the stage the save left.
+platform::Routine LevelManager::ReofferClaim() {
+    co_await platform::NextFrame();
+    offerUnclaimed_ = false;
+    if (!SetRewards(RewardState::Claim)) co_return;
+    if (spawner) spawner->StopModes();
 }
 
 // Every activation of remote values applies again, so a configuration that arrives late still counts.

@@ -99,6 +99,11 @@ public:
     void ClaimRewards();
     // Fills the preview or the claim cells; false when nothing was opened.
     bool SetRewards(RewardState state);
+    // A finished world's reward is shown and not yet claimed; a quit must not lose it.
+    bool ClaimWaiting() const { return claimOpen_; }
+    // A load found a reward left unclaimed: the claim opens again as the battle starts, in place of the
+    // waves, which start once it is claimed.
+    void OfferUnclaimedReward() { offerUnclaimed_ = true; }
 
     // The environment shown for the current world; null when there are none.
     const WorldEnvironment* CurrentEnvironment() const;
@@ -126,7 +131,10 @@ private:
     std::array<RewardDataHolder*, 6> PreviewCells() const;
     std::array<RewardDataHolder*, 6> ClaimCells() const;
 
+    platform::Routine ReofferClaim();
+
     bool claimOpen_ = false;  // the claim cells have not been paid yet
+    bool offerUnclaimed_ = false;
 };
 
 void ReadFields(const platform::JsonReader& reader, LevelManager::WorldRewardConfig& config);

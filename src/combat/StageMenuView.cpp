@@ -52,8 +52,8 @@ platform::Image* Look(GameObject* button, const std::string& name, platform::Loc
 }
 
 // Children in the order the switcher expects: the normal look, then the current-stage look.
-platform::Button* StageButton(GameObject* row, platform::Localization& text) {
-    platform::RectTransform* rect = UIFactory::CreateRect(row, "StageButton");
+platform::Button* StageButton(GameObject* row, int32_t stage, platform::Localization& text) {
+    platform::RectTransform* rect = UIFactory::CreateRect(row, "StageButton" + std::to_string(stage));
     rect->Place({1, 0.5f}, {-Theme::padding, 0}, kStageButtonSize);
     auto* hitArea = rect->gameObject()->AddComponent<platform::Image>();
     hitArea->color = platform::Color::clear();
@@ -81,7 +81,7 @@ void BuildRow(GameObject* content, int32_t stage, platform::Localization& text, 
     UIFactory::RectOf(row)->Place({0.5f, 0}, {}, {0, kRowHeight});
     Localized(RowLabel(row->gameObject(), "ChapterLabel", 2 * Theme::padding, 220), text, "chapter_label");
     switcher.stageTexts.push_back(RowLabel(row->gameObject(), "StageText", 2 * Theme::padding + 220, 120));
-    switcher.stageButtons.push_back(StageButton(row->gameObject(), text));
+    switcher.stageButtons.push_back(StageButton(row->gameObject(), stage, text));
     switcher.stageLocks.push_back(StageLock(row->gameObject(), text));
 }
 
@@ -133,7 +133,7 @@ ChapterStageSwitcher* BuildStageMenu(platform::Scene& scene, GameObject* canvas,
         BuildRow(content, stage, localization, *switcher);
     }
 
-    platform::Button* close = UIFactory::CreateButton(safe, "CloseButton", "");
+    platform::Button* close = UIFactory::CreateButton(safe, "StageMenuCloseButton", "");
     Localized(close->gameObject()->Find("Label")->GetComponent<platform::Text>(), localization, "close");
     UIFactory::RectOf(close)->Place({0.5f, 1}, {0, -40}, {Theme::buttonWidth, Theme::buttonHeight});
     close->onClick.Add(switcher, [switcher] { switcher->CloseMenu(); });

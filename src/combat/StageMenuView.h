@@ -28,7 +28,7 @@ struct StageMenuLinks {
 
 // Builds the full-screen stage menu on `canvas`, hidden: the world shown with buttons to the previous
 // and next world, one row per chapter (a Play button for every chapter reached, the current one marked
-// and disabled, a lock on the others) and a Close button at the bottom ("StageMenu/SafeArea/CloseButton",
+// and disabled, a lock on the others) and a Close button at the bottom ("StageMenu/SafeArea/StageMenuCloseButton",
 // for the back key).
 ChapterStageSwitcher* BuildStageMenu(platform::Scene& scene, platform::GameObject* canvas,
                                      platform::Localization& localization, const StageMenuLinks& links);

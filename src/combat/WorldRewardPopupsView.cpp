@@ -20,6 +20,7 @@
 #include "settings/AnimateFX.h"
 #include "settings/LocalizedText.h"
 #include "settings/PopUpAnimationManager.h"
+#include "settings/ScreenLayers.h"
 
 namespace rw {
 namespace {
@@ -31,7 +32,7 @@ using platform::Theme;
 using platform::UIFactory;
 using platform::Vector2;
 
-constexpr int32_t kFadeSortingOrder = 100;  // above every screen of the battle
+constexpr int32_t kFadeSortingOrder = ScreenLayers::kFade;  // above every screen of the battle
 constexpr float kCardWidth = 960;
 constexpr Vector2 kCellSize{260, 220};
 constexpr float kGridHeight = 2 * kCellSize.y + Theme::padding;
@@ -110,12 +111,13 @@ void BuildPreviewPopup(GameObject* canvas, platform::Localization& text, LevelMa
     manager.PreviewRewardPopup = popup.root;
     GameObject* card = popup.card;
     constexpr TextAnchor kRight = TextAnchor::MiddleRight, kLeft = TextAnchor::MiddleLeft;
-    Label(card, "WorldLabel", {{-120, 150}, {360, 64}, kRight}, text, "Main", "world_label");
-    manager.WorldText = Label(card, "WorldText", {{100, 150}, {200, 64}, kLeft});
-    Label(card, "ChapterLabel", {{-120, 224}, {360, 64}, kRight}, text, "Main", "chapter_label");
-    manager.ChapterText = Label(card, "ChapterText", {{40, 224}, {80, 64}, kLeft});
-    Label(card, "ChapterSeparator", {{100, 224}, {40, 64}})->text = "/";
-    manager.ChaptersPerWorldText = Label(card, "ChaptersPerWorldText", {{180, 224}, {120, 64}, kLeft});
+    // The words end just left of the middle and the numbers begin just right of it.
+    Label(card, "WorldLabel", {{-170, 150}, {320, 64}, kRight}, text, "Main", "world_label");
+    manager.WorldText = Label(card, "WorldText", {{110, 150}, {200, 64}, kLeft});
+    Label(card, "ChapterLabel", {{-170, 224}, {320, 64}, kRight}, text, "Main", "chapter_label");
+    manager.ChapterText = Label(card, "ChapterText", {{50, 224}, {80, 64}, kLeft});
+    Label(card, "ChapterSeparator", {{110, 224}, {40, 64}})->text = "/";
+    manager.ChaptersPerWorldText = Label(card, "ChaptersPerWorldText", {{190, 224}, {120, 64}, kLeft});
 
     platform::RectTransform* rewards = UIFactory::CreateRect(card, "RewardsParent");
     rewards->Place({0.5f, 0}, {0, 310}, {kCardWidth, 120 + kGridHeight});
@@ -131,7 +133,7 @@ void BuildPreviewPopup(GameObject* canvas, platform::Localization& text, LevelMa
     manager.PreviewRewardItem5 = cells[4];
     manager.PreviewRewardItem6 = cells[5];
 
-    BindClose(BottomButton(card, "CloseButton", text, "Main", "close"), popup.root, &manager);
+    BindClose(BottomButton(card, "PreviewRewardCloseButton", text, "Main", "close"), popup.root, &manager);
 }
 
 void BuildClaimPopup(GameObject* canvas, platform::Localization& text, LevelManager& manager) {
@@ -193,8 +195,9 @@ LevelManager* BuildWorldRewardPopups(platform::Scene& scene, GameObject* canvas,
     manager->app = links.app;
     manager->LoadAsset(links.worldsFile);
     BuildPreviewButton(canvas, localization, *manager);
-    BuildPreviewPopup(canvas, localization, *manager);
-    BuildClaimPopup(canvas, localization, *manager);
+    GameObject* popups = links.popupCanvas ? links.popupCanvas : canvas;
+    BuildPreviewPopup(popups, localization, *manager);
+    BuildClaimPopup(popups, localization, *manager);
     if (links.fade) manager->FadeInOut = BuildFade(scene, *links.fade);
     object->SetActive(true);
     return manager;

@@ -27,8 +27,9 @@ struct WorldScreenLinks {
     platform::Camera* arenaCamera = nullptr;
     std::vector<platform::ShapeRenderer*> floorShapes;
     std::vector<platform::ShapeRenderer*> ringShapes;
-    const AnimateFXSettings* fade = nullptr;  // the "FadeInOut" preset; without it worlds change without a fade
-    platform::App* app = nullptr;             // the developer copy of the reward tables
+    const AnimateFXSettings* fade = nullptr;      // the "FadeInOut" preset; without it worlds change without a fade
+    platform::App* app = nullptr;                 // the developer copy of the reward tables
+    platform::GameObject* popupCanvas = nullptr;  // where the pop-ups go, over the menus; the button's canvas if unset
 };
 
 // Builds the LevelManager with the world reward pop-ups: a "World reward" button at the top right of

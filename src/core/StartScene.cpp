@@ -1,9 +1,14 @@
 #include "core/StartScene.h"
 
 #include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "core/TermsOfServicePopupManager.h"
+#include "platform/Localization.h"
+#include "platform/ui/Theme.h"
 #include "save/SaveAndLoad.h"
+#include "settings/PopUpAnimationManager.h"
 
 namespace rw {
 namespace {
@@ -20,7 +25,16 @@ constexpr float kHeldProgress = 0.9f;
 }  // namespace
 
 void StartScene::Start() {
-    m_ButtonNew->onClick.Add(this, [this] { NewButton(); });
+    m_ButtonNew->onClick.Add(this, [this] { AskNewGame(); });
+    if (newGameConfirmButton) {
+        newGameConfirmButton->onClick.Add(this, [this] {
+            NewButton();
+            HideNewGameConfirmation();
+        });
+    }
+    if (newGameCancelButton) newGameCancelButton->onClick.Add(this, [this] { HideNewGameConfirmation(); });
+    UpdateNewGameButton();
+    FillLossText();
     m_ButtonStartGame->onClick.Add(this, [this] { StartGameButton(); });
     prefs->SetInt(SaveAndLoad::kLoadGamePref, 1);
     prefs->Save();
@@ -70,6 +84,44 @@ void StartScene::NewButton() {
     prefs->SetInt(SaveAndLoad::kLoadGamePref, 0);
     prefs->Save();
     saveFile->Delete();
+    UpdateNewGameButton();
+}
+
+void StartScene::UpdateNewGameButton() { m_ButtonNew->gameObject()->SetActive(saveFile->Exists()); }
+
+// How far the save goes, read from its player record.
+void StartScene::FillLossText() {
+    if (!newGameLossText || !localization) return;
+    const nlohmann::json player = saveFile->Keys().GetRecord("playerData");
+    // The highest stage reached; the stage being played for a record from before that was kept.
+    const auto reached = [&player](const char* key, const char* fallback) {
+        for (const char* name : {key, fallback}) {
+            const auto found = player.find(name);
+            if (found != player.end() && found->is_number_integer() && found->get<int64_t>() > 0) {
+                return std::to_string(found->get<int64_t>());
+            }
+        }
+        return std::string("1");
+    };
+    newGameLossText->text =
+        localization->Get("Popups", "new_game_loss",
+                          {reached("ReachedWorld", "CurrentWorld"), reached("ReachedChapter", "CurrentChapter")});
+}
+
+// One tap must not wipe a long game: the player confirms, having read how far the save goes.
+void StartScene::AskNewGame() {
+    if (!newGameConfirmation) {
+        NewButton();
+        return;
+    }
+    FillLossText();
+    PopUpAnimationManager::ShowPanel(*newGameConfirmation, true, platform::Theme::shade.a);
+}
+
+void StartScene::HideNewGameConfirmation() {
+    if (newGameConfirmation && newGameConfirmation->activeSelf()) {
+        PopUpAnimationManager::HidePanel(*newGameConfirmation, true, true);
+    }
 }
 
 void StartScene::StartGameButton() {

@@ -8,8 +8,13 @@
 #include "platform/SceneManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "services/InternetConnectionManager.h"
 #include "services/VersionChecker.h"
+
+namespace rw::platform {
+class Localization;
+}  // namespace rw::platform
 
 namespace rw {
 
@@ -32,10 +37,20 @@ public:
     bool correctVersion = false;
     platform::Prefs* prefs = nullptr;
     platform::SaveFile* saveFile = nullptr;  // deleted by the new-game button
+    // Asks before a new game deletes the save; without it the button deletes at once.
+    platform::GameObject* newGameConfirmation = nullptr;
+    platform::Button* newGameConfirmButton = nullptr;
+    platform::Button* newGameCancelButton = nullptr;
+    platform::Text* newGameLossText = nullptr;  // names the progress that would go
+    platform::Localization* localization = nullptr;
 
     // Starts the background load; later calls do nothing.
     void LoadGame();
     void NewButton();
+    // The new-game button: shows the confirmation, which names what the save holds.
+    void AskNewGame();
+    // "New game" is offered only while there is a save to lose.
+    void UpdateNewGameButton();
     void StartGameButton();
 
 protected:
@@ -46,6 +61,8 @@ private:
     platform::Routine StartGate();
     platform::Routine LoadAsyncScene();
     void ShowLoaded();
+    void HideNewGameConfirmation();
+    void FillLossText();
 
     platform::Event<>::Handle loadingAnnouncement_ = 0;
     bool loadStarted_ = false;

@@ -16,6 +16,20 @@ void RatePopup::Start() {
 }
 
 void RatePopup::ShowRatePopup() {
+    StopCoroutine(waiting_);
+    waiting_ = StartCoroutine(ShowWhenFree());
+}
+
+bool RatePopup::OtherPopupOpen() const {
+    for (const platform::GameObject* popup : waitFor) {
+        if (popup && popup->activeInHierarchy()) return true;
+    }
+    return false;
+}
+
+// A prompt over an unclaimed reward would hide it, and a tap meant for the reward would answer the prompt.
+platform::Routine RatePopup::ShowWhenFree() {
+    co_await platform::WaitUntil([this] { return !OtherPopupOpen(); });
     if (ratePopup) PopUpAnimationManager::ShowPanel(*ratePopup, true, platform::Theme::shade.a);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -20,13 +21,23 @@ public:
     platform::GameObject* ratePopup = nullptr;
     PlayerData* playerData = nullptr;
     platform::App* app = nullptr;
+    // Pop-ups the prompt never opens over (a world reward waiting for its claim, the death panel …):
+    // it waits until none of them is shown.
+    std::vector<platform::GameObject*> waitFor;
 
+    // Shows the prompt once no pop-up of waitFor is open.
     void ShowRatePopup();
     // Opens the app's store page, "market://details?id=" + its package identifier.
     void OnRateButtonPressed();
 
 protected:
     void Start() override;
+
+private:
+    bool OtherPopupOpen() const;
+    platform::Routine ShowWhenFree();
+
+    RoutineId waiting_ = 0;
 };
 
 }  // namespace rw

@@ -12,6 +12,7 @@
 #include "platform/Prefs.h"
 #include "platform/SaveFile.h"
 #include "save/AwayTimeLink.h"
+#include "save/ButtonTimersSaveSection.h"
 #include "save/PlayerDataSaveSection.h"
 #include "save/UpgradesSaveSection.h"
 
@@ -30,6 +31,7 @@ void SaveAndLoad::SetSection(Slot slot, std::unique_ptr<SaveSection> section) {
 void SaveAndLoad::SingletonAwake() {
     SetSection(Slot::PlayerData, std::make_unique<PlayerDataSaveSection>(playerData));
     SetSection(Slot::Upgrades, std::make_unique<UpgradesSaveSection>(upgrades, upgradesAllDataSingleton));
+    SetSection(Slot::ButtonTimers, std::make_unique<ButtonTimersSaveSection>(buttonTimers));
     if (loadGame && saveFile->Exists()) {
         LoadGame();
     } else {

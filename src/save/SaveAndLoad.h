@@ -22,6 +22,7 @@ class SaveFile;
 }  // namespace platform
 
 class AwayTimeLink;
+class ButtonTimer;
 class PlayerData;
 class SetStartValues;
 class Spawner;
@@ -55,6 +56,8 @@ public:
     // In UpgradesData::UpgradeType order, which fixes the "upgradesData" keys.
     std::vector<UpgradesData*> upgrades;
     UpgradesAllDataSingleton* upgradesAllDataSingleton = nullptr;
+    // Their order fixes the "buttonTimer" keys.
+    std::vector<ButtonTimer*> buttonTimers;
     AwayTimeLink* idleTime = nullptr;
     platform::SaveFile* saveFile = nullptr;  // required; the one object on SaveFilePath() that every writer shares
     platform::Prefs* prefs = nullptr;        // holds "LoadGame"
@@ -67,8 +70,8 @@ public:
 
     static std::filesystem::path SaveFilePath();
 
-    // Gives a subsystem's keys their place in every load, save and new game. The player-record and
-    // upgrade slots are the component's own.
+    // Gives a subsystem's keys their place in every load, save and new game. The player-record, upgrade
+    // and button-timer slots are the component's own.
     void SetSection(SaveSection::Slot slot, std::unique_ptr<SaveSection> section);
 
     void LoadGame();

@@ -29,8 +29,9 @@ public:
         RedeemCodes,
         Abilities,
         ChapterPass,
+        WorldReward,  // after every other, so that the world it names is loaded
     };
-    static constexpr int32_t kSlotCount = static_cast<int32_t>(Slot::ChapterPass) + 1;
+    static constexpr int32_t kSlotCount = static_cast<int32_t>(Slot::WorldReward) + 1;
 
     virtual ~SaveSection() = default;
 

@@ -16,6 +16,7 @@
 #include "scenes/BattleAssets.h"
 #include "settings/AnimateFX.h"
 #include "settings/LocalizedText.h"
+#include "settings/ScreenLayers.h"
 
 namespace rw {
 namespace {
@@ -29,10 +30,11 @@ using platform::Theme;
 using platform::UIFactory;
 using platform::Vector2;
 
-// Canvases above the battle screen: the banners, then the flash, then the death panel over everything.
-constexpr int32_t kBannerCanvasOrder = 90;
-constexpr int32_t kFlashCanvasOrder = 95;
-constexpr int32_t kPanelCanvasOrder = 100;
+// Canvases above the battle screen, in the one order of ScreenLayers: banners under the menus and pop-ups,
+// the flash and the death panel over them.
+constexpr int32_t kBannerCanvasOrder = ScreenLayers::kBanners;
+constexpr int32_t kFlashCanvasOrder = ScreenLayers::kDeathFlash;
+constexpr int32_t kPanelCanvasOrder = ScreenLayers::kDeathPanel;
 
 constexpr Vector2 kTopLeft{0, 0};
 constexpr Vector2 kTopCentre{0.5f, 0};
@@ -152,8 +154,20 @@ void BuildCoins(GameObject* screen, BattleHud::Widgets& w) {
     UIFactory::RectOf(w.coins)->Stretch(100, 0, 20, 0);
 }
 
+// Gems, rubies, dice and keys, under the coins, the stage and the wave.
+void BuildCurrencyRow(GameObject* screen, BattleHud::Widgets& w) {
+    w.currencies = Rect(screen, "Currencies", kTopLeft, {28, 196}, BattleHud::kCurrencyRowSize)->gameObject();
+}
+
 void BuildStage(GameObject* screen, platform::Localization& words, BattleHud::Widgets& w) {
-    RectTransform* box = Rect(screen, "Stage", kTopCentre, {0, 8}, {300, 116});
+    // The stage read-out is also the way into the stage menu: a pill that takes a tap.
+    Image* pill = Panel(screen, "Stage", kPill, kTopCentre, {0, 8}, {300, 116}, 28);
+    pill->raycastTarget = true;
+    pill->outlineColor = Theme::accent.WithAlpha(0.35f);
+    pill->outlineWidth = 3;
+    w.stageMenuOpener = pill->gameObject()->AddComponent<platform::Button>();
+    w.stageMenuOpener->targetGraphic = pill;
+    RectTransform* box = UIFactory::RectOf(pill);
     Text* caption = Words(box->gameObject(), "Caption", words, "battle_stage", Theme::smallFontSize, Theme::textMuted);
     UIFactory::RectOf(caption)->Stretch(0, 0, 0, 72);
     w.stage = Label(box->gameObject(), "Value", "1 - 1", 64, Theme::accent, TextAnchor::MiddleCenter, true);
@@ -181,7 +195,8 @@ void BuildBoss(GameObject* screen, platform::Localization& words, BattleHud::Wid
           TextAnchor::MiddleCenter, true);
     Icon(back->gameObject(), "Skull", "skull", kMiddleLeft, {-30, 0}, 96);
 
-    Image* clock = Panel(w.bossGroup, "Countdown", kPill, kTopCentre, {0, 236}, {168, 168}, 84);
+    // Below the tower like the fight-boss button, off the arc the boss comes from.
+    Image* clock = Panel(w.bossGroup, "Countdown", kPill, {0.5f, 1}, {0, -BattleHud::kAboveMenuBar}, {168, 168}, 84);
     w.timerFill = Panel(clock->gameObject(), "Fill", kBoss, kTopLeft, {}, {}, 84);
     UIFactory::RectOf(w.timerFill)->Stretch(8, 8, 8, 8);
     w.timerFill->type = Image::Type::Filled;
@@ -192,10 +207,12 @@ void BuildBoss(GameObject* screen, platform::Localization& words, BattleHud::Wid
     w.timer = Label(clock->gameObject(), "Seconds", "60", 56, Color::white(), TextAnchor::MiddleCenter, true);
 }
 
+// Below the tower, where no enemy comes from: the arc above and the tower stay in view. A menu page covers
+// it while open.
 void BuildFightBossButton(GameObject* screen, platform::Localization& words, BattleHud::Widgets& w) {
     platform::Button* button = BigButton(screen, "Fight Boss", words, "battle_fight_boss", "skull", kBoss,
-                                         Color::FromHex(0xffb3b0), {520, 136});
-    UIFactory::RectOf(button)->Place(kTopCentre, {0, 244}, {520, 136});
+                                         Color::FromHex(0xffb3b0), BattleHud::kFightBossSize);
+    UIFactory::RectOf(button)->Place({0.5f, 1}, {0, -BattleHud::kAboveMenuBar}, BattleHud::kFightBossSize);
     platform::Tween::Scale(button->transform(), {1.06f, 1.06f, 1}, 0.7f)
         .SetEase(platform::Ease::InOutSine)
         .SetLoops(-1, platform::Tween::LoopType::Yoyo);
@@ -281,10 +298,11 @@ void BuildDeathPanel(platform::Scene& scene, const BattleAssets& assets, platfor
 BattleHud::Widgets BattleHud::Build(platform::Scene& scene, const BattleAssets& assets, platform::Localization& words) {
     Widgets w;
     w.canvas = UIFactory::CreateCanvas(scene, "Battle Canvas")->gameObject();
-    Image* top = Panel(w.canvas, "Top Bar", kHudBack, kTopCentre, {}, {1080, 300}, 0);
+    Image* top = Panel(w.canvas, "Top Bar", kHudBack, kTopCentre, {}, {1080, kTopBarHeight}, 0);
     Panel(top->gameObject(), "Edge", Theme::accent.WithAlpha(0.5f), {0.5f, 1}, {}, {1080, 4}, 0);
     w.screen = UIFactory::CreateSafeArea(w.canvas)->gameObject();
     BuildCoins(w.screen, w);
+    BuildCurrencyRow(w.screen, w);
     BuildStage(w.screen, words, w);
     BuildWave(w.screen, words, w);
     BuildBoss(w.screen, words, w);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Vector2.h"
 
 namespace rw::platform {
 class Button;
@@ -22,12 +23,22 @@ class BattleAssets;
 // Nothing essential sits in the top 80 or bottom 60 pixels; every control is at least 96 pixels high.
 class BattleHud {
 public:
+    static constexpr float kTopBarHeight = 350;
+    static constexpr platform::Vector2 kCurrencyRowSize{
+        1024, 56};  // the HUD's dark band across the top, from the screen's edge
+    // Controls over the battle sit in the lower half, where no enemy comes from: this far above the safe
+    // area's bottom, clear of the menu bar.
+    static constexpr float kAboveMenuBar = 204;
+    static constexpr platform::Vector2 kFightBossSize{460, 136};
+
     struct Widgets {
         platform::GameObject* canvas = nullptr;  // the main battle canvas
         platform::GameObject* screen = nullptr;  // its safe area
         platform::Text* coins = nullptr;
         platform::Transform* coinIcon = nullptr;
+        platform::GameObject* currencies = nullptr;  // the row under the top read-outs, kCurrencyRowSize
         platform::Text* stage = nullptr;
+        platform::Button* stageMenuOpener = nullptr;  // the stage read-out: opens the stage menu
         platform::Text* wave = nullptr;
         platform::Slider* waveProgress = nullptr;
         platform::GameObject* waveGroup = nullptr;  // normal waves

@@ -12,6 +12,7 @@
 #include "rewards/RewardDisplayView.h"
 #include "services/ConfigManager.h"
 #include "services/MainThreadDispatcher.h"
+#include "settings/ScreenLayers.h"
 #include "stats/UpgradeConfigHandler.h"
 
 namespace rw {
@@ -19,9 +20,9 @@ namespace {
 using platform::GameObject;
 using platform::Scene;
 
-// Above the battle screen and its banners, under the death panel and the stage menu.
-constexpr int32_t kRewardBadgeCanvasOrder = 92;
-constexpr int32_t kRatePopupCanvasOrder = 96;
+// Above the battle screen, its banners and menus, under the death panel and the stage menu.
+constexpr int32_t kRewardBadgeCanvasOrder = ScreenLayers::kRewardBadges;
+constexpr int32_t kRatePopupCanvasOrder = ScreenLayers::kPopups;
 
 void BuildRemoteConfig(Scene& scene, const BattleProgressLinks& links) {
     GameObject* watch = scene.CreateGameObject("Remote Config");
@@ -49,18 +50,18 @@ void BuildRemoteConfig(Scene& scene, const BattleProgressLinks& links) {
     enemies->SetDefaultValues();
 }
 
-void BuildRewards(Scene& scene, const BattleProgressLinks& links) {
+RatePopup* BuildRewards(Scene& scene, const BattleProgressLinks& links) {
     using platform::UIFactory;
     BuildRewardDisplay(scene, UIFactory::CreateCanvas(scene, "Reward Badges", kRewardBadgeCanvasOrder)->gameObject(),
                        links.badgePop);
-    BuildRatePopup(scene, UIFactory::CreateCanvas(scene, "Rate Popup", kRatePopupCanvasOrder)->gameObject(),
-                   *links.localization, *links.playerData, *links.app);
+    return BuildRatePopup(scene, UIFactory::CreateCanvas(scene, "Rate Popup", kRatePopupCanvasOrder)->gameObject(),
+                          *links.localization, *links.playerData, *links.app);
 }
 }  // namespace
 
-void BuildProgressLoop(Scene& scene, const BattleProgressLinks& links) {
+RatePopup* BuildProgressLoop(Scene& scene, const BattleProgressLinks& links) {
     if (links.remoteConfig) BuildRemoteConfig(scene, links);
-    BuildRewards(scene, links);
+    return BuildRewards(scene, links);
 }
 
 }  // namespace rw

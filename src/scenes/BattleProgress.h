@@ -17,6 +17,7 @@ namespace rw {
 class AppDatabase_SO;
 class EnemyHealthAndDamageManager;
 class PlayerData;
+class RatePopup;
 class Spawner;
 class UpgradesData;
 struct AnimateFXSettings;
@@ -39,7 +40,7 @@ struct BattleProgressLinks {
 // Adds to a built battle what ties its rounds together: the remote configuration with its connection
 // watch and the upgrade, enemy-scaling and enemy-count handlers (they apply as the battle starts and at
 // every activation of remote values), the reward badges and the rating prompt. Call it as the last step
-// of the build, before the battle's first frame.
-void BuildProgressLoop(platform::Scene& scene, const BattleProgressLinks& links);
+// of the build, before the battle's first frame. Returns the rating prompt.
+RatePopup* BuildProgressLoop(platform::Scene& scene, const BattleProgressLinks& links);
 
 }  // namespace rw

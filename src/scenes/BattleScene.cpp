@@ -11,6 +11,7 @@
 #include "combat/Animator.h"
 #include "combat/BattleSceneLinks.h"
 #include "combat/CameraShake.h"
+#include "combat/ChapterStageSwitcher.h"
 #include "combat/CirclePositionFunction.h"
 #include "combat/DamageNumberSpawner.h"
 #include "combat/EnemiesManager.h"
@@ -49,21 +50,27 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Theme.h"
 #include "platform/ui/UIFactory.h"
+#include "rewards/RatePopup.h"
 #include "save/CardSlotsSaveSection.h"
 #include "save/SaveAndLoad.h"
+#include "save/WorldRewardSaveSection.h"
 #include "scenes/BattleAssets.h"
 #include "scenes/BattleHud.h"
 #include "scenes/BattleProgress.h"
 #include "scenes/BattleWorld.h"
 #include "scenes/CoinCounterView.h"
+#include "scenes/CurrencyBarView.h"
 #include "scenes/DeathScreenView.h"
 #include "scenes/ScreenAnchor.h"
 #include "scenes/TowerView.h"
 #include "settings/AudioConfigurationChangeHandler.h"
 #include "settings/AudioManager.h"
 #include "settings/AudioSource.h"
+#include "settings/BackButtonManager.h"
 #include "settings/MenuBarView.h"
+#include "settings/ScreenLayers.h"
 #include "settings/VolumeFadeIn.h"
 #include "stats/UpgradePanelView.h"
 #include "stats/UpgradesAllDataSingleton.h"
@@ -87,8 +94,10 @@ constexpr float kTowerBarDrop = 3.6f;       // world units from the tower's cent
 constexpr float kTowerColliderHeight = 10;  // enemy shots climb towards the tower's top
 constexpr float kMusicVolume = 0.6f;
 // The stage menu opens from the death panel, so it draws above it.
-constexpr int32_t kStageMenuCanvasOrder = 110;
-constexpr Vector2 kWorldRewardButtonAt{-28, 476};  // at the right, under the fight-boss button
+constexpr int32_t kStageMenuCanvasOrder = ScreenLayers::kStageMenu;
+// Bottom right, beside the fight-boss button and clear of the spawn arc; the button lies on the whole canvas.
+constexpr Vector2 kWorldRewardButtonAt{-28, -(platform::Theme::safeAreaBottom + BattleHud::kAboveMenuBar)};
+constexpr Vector2 kWorldRewardButtonSize{260, platform::Theme::buttonHeight};
 
 enum AudioChannel : int32_t { kEffects, kTowerHits, kSkills, kInterface, kInterfaceRepeating, kScore };
 
@@ -466,6 +475,7 @@ void WireTowerScreen(Battle& b) {
     coins->playerData = &b.playerData();
     coins->amount = b.hud.coins;
     coins->icon = b.hud.coinIcon;
+    CurrencyBarView::Build(b.hud.currencies, BattleHud::kCurrencyRowSize, b.playerData());
 }
 
 void BuildHud(Battle& b) {
@@ -501,15 +511,19 @@ LevelManager* BuildWorlds(Battle& b) {
     links.ringShapes = b.arena.rings;
     links.fade = &b.assets->Effect(BattleAssets::kFadeEffect);
     links.app = &b.services.app;
+    links.popupCanvas =
+        platform::UIFactory::CreateCanvas(b.scene, "Battle Popups", ScreenLayers::kPopups)->gameObject();
     LevelManager* worlds = BuildWorldRewardPopups(b.scene, b.hud.canvas, b.words(), links);
     b.links->nextWorldWithRewards = [worlds](bool fadeIn) { return worlds->NextWorldWithRewards(fadeIn); };
     b.links->nextWorldNoRewards = [worlds](bool fadeIn) { worlds->NextWorldNoRewards(fadeIn); };
-    platform::UIFactory::RectOf(worlds->PreviewRewardButton)->anchoredPosition = kWorldRewardButtonAt;
+    platform::UIFactory::RectOf(worlds->PreviewRewardButton)
+        ->Place({1, 1}, kWorldRewardButtonAt, kWorldRewardButtonSize);
     return worlds;
 }
 
-// The stage menu, opened from the death panel when the tower falls outside a boss fight.
-void BuildStages(Battle& b, LevelManager* worlds) {
+// The stage menu, opened from the HUD's stage read-out and from the death panel when the tower falls outside a
+// boss fight.
+ChapterStageSwitcher* BuildStages(Battle& b, LevelManager* worlds) {
     StageMenuLinks links;
     links.playerData = &b.playerData();
     links.spawner = b.spawner;
@@ -518,8 +532,31 @@ void BuildStages(Battle& b, LevelManager* worlds) {
     links.menuParent2 = b.hud.deathPanel;
     links.opener = b.hud.stages;
     GameObject* canvas = platform::UIFactory::CreateCanvas(b.scene, "Stage Menu", kStageMenuCanvasOrder)->gameObject();
-    BuildStageMenu(b.scene, canvas, b.words(), links);
+    ChapterStageSwitcher* switcher = BuildStageMenu(b.scene, canvas, b.words(), links);
     b.tower->switchStageButton = b.hud.stages->gameObject();
+    // Also from the HUD's stage read-out, so that a player need not fall to replay a chapter.
+    b.hud.stageMenuOpener->onClick.Add(switcher, [switcher] {
+        PlayUISound(AudioManager::UISound::ClickA);
+        switcher->ShowCurrentChapterList();
+    });
+    return switcher;
+}
+
+platform::Button* ButtonIn(GameObject* root, const std::string& path) {
+    GameObject* object = root ? root->Find(path) : nullptr;
+    return object ? object->GetComponent<platform::Button>() : nullptr;
+}
+
+// The back key closes what is on top first: the list runs from the highest screen layer down.
+void WireBackKey(Battle& b, BackButtonManager& back, const LevelManager& worlds, const ChapterStageSwitcher& stages,
+                 const RatePopup& rating) {
+    back.closeButtons = {
+        ButtonIn(stages.MenuParent, "SafeArea/StageMenuCloseButton"),  // ScreenLayers::kStageMenu
+        b.hud.revive,                                                  // the death panel
+        worlds.ClaimRewardButton,                                      // pop-ups: claiming is how it closes
+        ButtonIn(rating.ratePopup, "Card/LaterButton"),
+        ButtonIn(worlds.PreviewRewardPopup, "Card/PreviewRewardCloseButton"),
+    };
 }
 
 // The gear cards: catalogue, card record, owned totals and slot unlocks; the stats read their bonuses.
@@ -537,7 +574,7 @@ bool BuildCards(Battle& b) {
 }
 
 // Loads the save file or begins a new game as the component wakes, before the battle's first frame.
-void BuildSave(Battle& b) {
+void BuildSave(Battle& b, LevelManager& worlds) {
     GameObject* object = b.scene.CreateGameObject("SaveAndLoad");
     object->SetActive(false);
     auto* save = object->AddComponent<SaveAndLoad>();
@@ -556,6 +593,7 @@ void BuildSave(Battle& b) {
     save->saveFile = &b.services.saveFile;
     save->prefs = &b.services.prefs;
     save->app = &b.services.app;
+    save->SetSection(SaveSection::Slot::WorldReward, std::make_unique<WorldRewardSaveSection>(worlds, b.playerData()));
     object->SetActive(true);
 }
 
@@ -578,12 +616,18 @@ BattleProgressLinks ProgressLinks(Battle& b) {
 
 // The features around the battle, one line each, in the order they draw.
 void AddFeatures(Battle& b) {
-    const MenuBarView menu = BuildMenuBar(b.hud.screen, b.camera, b.words(), &b.services.app);
+    GameObject* menus = platform::UIFactory::CreateCanvas(b.scene, "Battle Menus", ScreenLayers::kMenus)->gameObject();
+    const MenuBarView menu =
+        BuildMenuBar(platform::UIFactory::CreateSafeArea(menus)->gameObject(), b.camera, b.words(), &b.services.app);
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
-    BuildStages(b, BuildWorlds(b));
-    BuildSave(b);
+    LevelManager* worlds = BuildWorlds(b);
+    ChapterStageSwitcher* stages = BuildStages(b, worlds);
+    BuildSave(b, *worlds);
     BuildMusic(b);
-    BuildProgressLoop(b.scene, ProgressLinks(b));
+    RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));
+    WireBackKey(b, *menu.backButton, *worlds, *stages, *rating);
+    rating->waitFor = {worlds->ClaimRewardPopup, worlds->PreviewRewardPopup, b.hud.deathPanel, stages->MenuParent,
+                       menu.exitConfirmationPopup};
 }
 }  // namespace
 

@@ -34,6 +34,8 @@
 #include "services/MainThreadQueue.h"
 #include "services/RemoteConfigClient.h"
 #include "services/VersionChecker.h"
+#include "settings/BackButtonManager.h"
+#include "settings/ExitConfirmationView.h"
 #include "settings/LocalizedText.h"
 
 namespace rw {
@@ -133,6 +135,7 @@ public:
     explicit Texts(platform::Localization& localization) : localization_(localization) {}
     Text* Main(Text* label, std::string key) const { return Attach(label, "Main", std::move(key)); }
     Text* Popup(Text* label, std::string key) const { return Attach(label, "Popups", std::move(key)); }
+    platform::Localization& localization() const { return localization_; }
 
 private:
     Text* Attach(Text* label, std::string table, std::string key) const {
@@ -363,26 +366,28 @@ void BuildTermsPopup(GameObject* popups, const Texts& texts, TermsOfServicePopup
     terms.popupPanel = card->parent();
 }
 
-void AddUpdateButton(GameObject* card, const Texts& texts, VersionChecker& checker, Vector2 top, Vector2 size) {
-    Button* button = AddButton(card, "Update", Theme::button, top, size);
+void AddUpdateButton(GameObject* card, const std::string& name, const Texts& texts, VersionChecker& checker,
+                     Vector2 top, Vector2 size) {
+    Button* button = AddButton(card, name, Theme::button, top, size);
     texts.Popup(LabelOf(button), "update_button");
     button->onClick.Add(&checker, [&checker] { checker.OnUpdateButtonPressed(); });
 }
 
 void BuildForceUpdate(GameObject* popups, const Texts& texts, VersionChecker& checker) {
     GameObject* card = BuildModal(popups, texts, "Force Update", "lock", "update_required", 680);
-    AddUpdateButton(card, texts, checker, {0, 530}, {560, 120});
+    AddUpdateButton(card, "Force Update Button", texts, checker, {0, 530}, {560, 120});
     checker.forceUpdatePromptUI = card->parent();
 }
 
-void BuildUpdateAvailable(GameObject* popups, const Texts& texts, VersionChecker& checker) {
+Button* BuildUpdateAvailable(GameObject* popups, const Texts& texts, VersionChecker& checker) {
     GameObject* card = BuildModal(popups, texts, "Update Available", "star", "update_available", 680);
     GameObject* root = card->parent();
     Button* later = AddButton(card, "Later", Theme::panelLight, {-200, 530}, {380, 120});
     texts.Popup(LabelOf(later), "update_later");
     later->onClick.Add(later, [root] { root->SetActive(false); });
-    AddUpdateButton(card, texts, checker, {200, 530}, {380, 120});
+    AddUpdateButton(card, "Update Button", texts, checker, {200, 530}, {380, 120});
     checker.updateAvailableUI = root;
+    return later;
 }
 
 struct Controllers {
@@ -391,7 +396,22 @@ struct Controllers {
     StartScene* start;
     TermsOfServicePopupManager* terms;
     StartSceneEnableObjects* staged;
+    platform::App* app;
 };
+
+// Asks before "New game" deletes the save, naming how far the save goes.
+Button* BuildNewGameConfirmation(GameObject* popups, const Texts& texts, StartScene& start) {
+    GameObject* card = BuildModal(popups, texts, "New Game Popup", "skull", "new_game", 980);
+    // Filled with the save's progress each time it opens.
+    start.newGameLossText = AddText(card, "Loss", Theme::bodyFontSize, Theme::negative, {0, 490}, {820, 200});
+    start.newGameCancelButton = AddButton(card, "Keep Save Button", Theme::button, {-200, 760}, {380, 130});
+    texts.Popup(LabelOf(start.newGameCancelButton), "new_game_cancel");
+    start.newGameConfirmButton = AddButton(card, "Delete Save Button", Theme::negative, {200, 760}, {380, 130});
+    texts.Popup(LabelOf(start.newGameConfirmButton), "new_game_confirm");
+    start.newGameConfirmation = card->parent();
+    start.localization = &texts.localization();
+    return start.newGameCancelButton;
+}
 
 Controllers AddControllers(Scene& scene, const Services& services) {
     auto* connection = scene.CreateGameObject("Internet Connection")->AddComponent<InternetConnectionManager>();
@@ -420,7 +440,7 @@ Controllers AddControllers(Scene& scene, const Services& services) {
     terms->termsUrl = std::string(BootScene::kTermsUrl);
 
     auto* staged = scene.CreateGameObject("Staged Objects")->AddComponent<StartSceneEnableObjects>();
-    return {connection, checker, start, terms, staged};
+    return {connection, checker, start, terms, staged, &services.app};
 }
 
 void BuildScreen(Scene& scene, const Texts& texts, const Controllers& controllers) {
@@ -439,8 +459,16 @@ void BuildScreen(Scene& scene, const Texts& texts, const Controllers& controller
 
     GameObject* popups = UIFactory::CreateCanvas(scene, "Popup Canvas", kPopupLayer)->gameObject();
     BuildTermsPopup(popups, texts, *controllers.terms);
-    BuildUpdateAvailable(popups, texts, *controllers.versionChecker);
+    Button* later = BuildUpdateAvailable(popups, texts, *controllers.versionChecker);
     BuildForceUpdate(popups, texts, *controllers.versionChecker);
+    Button* keep = BuildNewGameConfirmation(popups, texts, *controllers.start);
+
+    // The back key puts off an available update; over the terms or a forced update, which cannot be closed
+    // without a choice, it offers to leave the game.
+    auto* back = popups->AddComponent<BackButtonManager>();
+    back->app = controllers.app;
+    back->closeButtons = {keep, later};
+    back->exitConfirmationPopup = BuildExitConfirmation(popups, back, texts.localization());
 }
 }  // namespace
 

@@ -25,7 +25,12 @@ void BackButtonManager::OnBack() {
             return;
         }
     }
-    if (tabGroup && tabGroup->selectedTab) GameEvents::CloseAllTabBarMenus.Raise();
+    if (tabGroup && tabGroup->selectedTab) {
+        GameEvents::CloseAllTabBarMenus.Raise();
+        return;
+    }
+    // On a phone the back key with nothing left to close leaves the game; it asks first.
+    ShowExitConfirmationPopup();
 }
 
 void BackButtonManager::ShowExitConfirmationPopup() {

@@ -12,8 +12,8 @@ namespace rw {
 
 class TabGroup;
 
-// The device back key: it closes the exit confirmation, else the first open pop-up of closeButtons,
-// else the open menu of the bottom bar. With nothing open it does nothing.
+// The device back key: it closes the exit confirmation, else the first open pop-up of closeButtons (listed
+// topmost first), else the open menu of the bottom bar; with nothing open it offers the exit confirmation.
 class BackButtonManager : public platform::Component {
 public:
     std::vector<platform::Button*> closeButtons;  // in priority order

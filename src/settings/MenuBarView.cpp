@@ -13,6 +13,7 @@
 #include "platform/ui/UIFactory.h"
 #include "settings/BackButtonManager.h"
 #include "settings/CameraAnimation.h"
+#include "settings/ExitConfirmationView.h"
 #include "settings/LocalizedText.h"
 #include "settings/SlideAnimation.h"
 #include "settings/TabButtonS.h"
@@ -35,7 +36,6 @@ constexpr float kPageHeight = kCanvasHeight - Theme::safeAreaBottom - kBarHeight
 constexpr float kHeaderHeight = 120;
 constexpr float kCloseButtonWidth = 240;
 constexpr float kSlideDistance = 160;
-constexpr int32_t kPopupSortingOrder = 100;
 constexpr Color kInactiveShade{0, 0, 0, 0.2f};
 constexpr Color kLockedShade{0, 0, 0, 0.65f};
 
@@ -126,7 +126,8 @@ GameObject* BuildPage(GameObject* root, size_t index, TabGroup* bar, platform::L
     title->bold = true;
     UIFactory::RectOf(title)->Place({0, 0}, {Theme::padding, 12},
                                     {kCanvasWidth - kCloseButtonWidth - 3 * Theme::padding, 96});
-    platform::Button* close = LocalizedButton(page, "CloseButton", localization, "Main", "close", Theme::panelLight);
+    platform::Button* close = LocalizedButton(page, std::string(content.name) + "CloseButton", localization, "Main",
+                                              "close", Theme::panelLight);
     UIFactory::RectOf(close)->Place({1, 0}, {-Theme::padding, 12}, {kCloseButtonWidth, 96});
     close->onClick.Add(bar, [bar] { bar->CloseButton(true); });
 
@@ -158,34 +159,6 @@ CameraAnimation* BuildCameraAnimation(platform::Camera* camera,
         });
     }
     return animation;
-}
-
-GameObject* BuildExitConfirmation(GameObject* screen, BackButtonManager* back, platform::Localization& localization) {
-    GameObject* layer = screen->scene()->CreateGameObject("ExitConfirmation", screen);
-    layer->AddComponent<platform::Canvas>()->sortingOrder = kPopupSortingOrder;
-    layer->AddComponent<platform::RectTransform>();
-    platform::Image* shade = UIFactory::CreatePanel(layer, "Popup", Theme::shade);
-    shade->cornerRadius = 0;
-    GameObject* popup = shade->gameObject();
-    popup->AddComponent<platform::CanvasGroup>();
-    popup->SetActive(false);
-
-    platform::Image* dialog = UIFactory::CreatePanel(popup, "Dialog", Theme::panel);
-    UIFactory::RectOf(dialog)->Place({0.5f, 0.5f}, {}, {880, 600});
-    GameObject* box = dialog->gameObject();
-    platform::Text* title = LocalizedLabel(box, "Title", localization, "Popups", "exit_title", Theme::titleFontSize);
-    title->bold = true;
-    UIFactory::RectOf(title)->Place({0.5f, 0}, {0, 40}, {800, 100});
-    platform::Text* message = LocalizedLabel(box, "Message", localization, "Popups", "exit_body", Theme::bodyFontSize);
-    UIFactory::RectOf(message)->Place({0.5f, 0}, {0, 160}, {800, 200});
-    platform::Button* quit = LocalizedButton(box, "QuitButton", localization, "Popups", "exit_quit", Theme::negative);
-    UIFactory::RectOf(quit)->Place({0, 1}, {Theme::padding * 2, -40}, {Theme::buttonWidth, Theme::buttonHeight});
-    quit->onClick.Add(back, [back] { back->ExitGame(); });
-    platform::Button* cancel =
-        LocalizedButton(box, "CancelButton", localization, "Popups", "exit_cancel", Theme::button);
-    UIFactory::RectOf(cancel)->Place({1, 1}, {-Theme::padding * 2, -40}, {Theme::buttonWidth, Theme::buttonHeight});
-    cancel->onClick.Add(back, [back] { back->HideExitConfirmationPopup(); });
-    return popup;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PlayerData.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "settings/TabButtonS.h"
 #include "settings/TabGroup.h"
 #include "stats/CostUIMultiplier.h"
+#include "stats/CurrencyBalanceText.h"
 #include "stats/QuickeningButtonPress.h"
 #include "stats/UpgradeItem.h"
 #include "stats/UpgradesAllDataSingleton.h"
@@ -88,8 +90,10 @@ void BuildLevel(GameObject* row, UpgradeItem& item, platform::Localization& loca
 }
 
 // The buy button: the price beside the currency's icon, repeating while held.
+// Named after its upgrade ("AttackBuyButton"), so that a script or the automatic player can press each row's.
 void BuildBuyButton(GameObject* row, UpgradeItem& item) {
-    platform::Button* button = UIFactory::CreateButton(row, "BuyButton", "");
+    const std::string typeName(UpgradesData::UpgradeTypeName(item.upgradeDataC->upgradeType));
+    platform::Button* button = UIFactory::CreateButton(row, typeName + "BuyButton", "");
     UIFactory::RectOf(button)->Place({1, 0.5f}, {-Theme::padding, 0}, {kBuyButtonWidth, kBuyButtonHeight});
     item.upgradeButton = button;
     item.cost = ButtonLabel(button);
@@ -158,6 +162,30 @@ CostUIMultiplier* BuildQuantitySwitch(GameObject* parent, platform::Localization
     return quantitySwitch;
 }
 
+// What the player holds of the tab's currency, beside its name: a ruby upgrade is never bought blind.
+void BuildBalance(GameObject* tab, const Currency& currency, CostType type, const PlayerData& playerData) {
+    constexpr float kIcon = 48;
+    platform::Image* icon = UIFactory::CreateIcon(tab, "BalanceIcon", currency.sprite);
+    UIFactory::RectOf(icon)->Place({1, 0.5f}, {-Theme::padding, 0}, {kIcon, kIcon});
+    Text* amount = Label(tab, std::string(currency.name) + "Balance", Theme::smallFontSize, TextAnchor::MiddleRight);
+    amount->bestFit = true;
+    UIFactory::RectOf(amount)->Stretch(0, 0, Theme::padding + kIcon + Theme::spacing, 0);
+    UIFactory::RectOf(amount)->anchorMin.x = 0.5f;
+    auto* balance = tab->AddComponent<CurrencyBalanceText>();
+    balance->text = amount;
+    const PlayerData* player = &playerData;
+    balance->amount = [player, type] {
+        switch (type) {
+            case CostType::Gems:
+                return player->premiumCurrency;
+            case CostType::Rubies:
+                return player->rubies;
+            default:
+                return player->coins;
+        }
+    };
+}
+
 TabButtonS* BuildCurrencyTab(GameObject* bar, const Currency& currency, TabGroup* group,
                              platform::Localization& localization) {
     platform::Image* background = UIFactory::CreatePanel(bar, std::string(currency.name) + "Tab", Theme::panel);
@@ -165,8 +193,10 @@ TabButtonS* BuildCurrencyTab(GameObject* bar, const Currency& currency, TabGroup
     platform::Image* active = UIFactory::CreatePanel(object, "Active", Theme::accent);
     active->raycastTarget = false;
     UIFactory::RectOf(active)->Place({0.5f, 1}, {}, {kRowWidth / kCurrencyCount - 2 * Theme::padding, 8});
-    Text* label = Label(object, "Label", Theme::bodyFontSize, TextAnchor::MiddleCenter);
+    Text* label = Label(object, "Label", Theme::bodyFontSize, TextAnchor::MiddleLeft);
     LocalizedText::Attach(*label, localization, "Upgrades", currency.key);
+    UIFactory::RectOf(label)->Stretch(Theme::padding, 0, 0, 0);
+    UIFactory::RectOf(label)->anchorMax.x = 0.5f;
     auto* tab = object->AddComponent<TabButtonS>();
     tab->tabGroup = group;
     tab->text = label;
@@ -182,7 +212,8 @@ void ShowCurrency(const UpgradePanelView& view, CostType currency) {
     view.list->SetVerticalNormalizedPosition(0);
 }
 
-void BuildCurrencyTabs(GameObject* root, UpgradePanelView& view, platform::Localization& localization) {
+void BuildCurrencyTabs(GameObject* root, UpgradePanelView& view, const PlayerData& playerData,
+                       platform::Localization& localization) {
     std::array<bool, kCurrencyCount> used{};
     for (const UpgradeItem* item : view.rows) used[static_cast<size_t>(item->upgradeDataC->costType)] = true;
     size_t count = 0;
@@ -203,6 +234,7 @@ void BuildCurrencyTabs(GameObject* root, UpgradePanelView& view, platform::Local
     for (size_t i = 0; i < kCurrencyCount; ++i) {
         if (!used[i]) continue;
         TabButtonS* tab = BuildCurrencyTab(bar->gameObject(), kCurrencies[i], view.currencyTabs, localization);
+        BuildBalance(tab->gameObject(), kCurrencies[i], static_cast<CostType>(i), playerData);
         UIFactory::RectOf(tab)->Place({0, 0}, {x + width / 2, kTabHeight / 2}, {width, kTabHeight});
         UIFactory::RectOf(tab)->pivot = {0.5f, 0.5f};
         x += width + Theme::spacing;
@@ -239,7 +271,7 @@ UpgradePanelView BuildUpgradePanel(GameObject* parent, UpgradesAllDataSingleton&
         view.rows.push_back(BuildRow(content, *data, playerData, localization, view.quantitySwitch));
     }
     stats.upgradesUIParent = content;
-    BuildCurrencyTabs(view.root, view, localization);
+    BuildCurrencyTabs(view.root, view, playerData, localization);
     return view;
 }
 

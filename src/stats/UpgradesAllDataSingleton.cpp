@@ -1,5 +1,8 @@
 #include "stats/UpgradesAllDataSingleton.h"
 
+#include <cmath>
+#include <string>
+
 #include <algorithm>
 
 #include "combat/HealthManager.h"
@@ -76,7 +79,19 @@ float UpgradesAllDataSingleton::StoppingDistance() const {
     return TowerSwitch::Instance ? TowerSwitch::Instance->stoppingDistance : 0.0f;
 }
 
+// A remote curve can make a value undefined (inf - inf, 0 x inf); a NaN passes every comparison, so a
+// tower with NaN health could never fall. It counts as 0.
 void UpgradesAllDataSingleton::UpdateValue(UpgradesData& data) const {
+    ComputeValue(data);
+    if (std::isnan(data.value) || std::isnan(data.valueWithoutPotions)) {
+        platform::Log::Warning("Upgrade value of " + std::string(UpgradesData::UpgradeTypeName(data.upgradeType)) +
+                               " is not a number; 0 is used");
+        if (std::isnan(data.value)) data.value = 0;
+        if (std::isnan(data.valueWithoutPotions)) data.valueWithoutPotions = 0;
+    }
+}
+
+void UpgradesAllDataSingleton::ComputeValue(UpgradesData& data) const {
     const auto plain = [&data](float potionMult, float abilityMult) {
         return Calculations::CalculateUpgradeValue(data.level, data.baseValue, data.startValue, potionMult,
                                                    abilityMult);

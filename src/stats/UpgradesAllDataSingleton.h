@@ -73,6 +73,7 @@ protected:
     void Start() override;
 
 private:
+    void ComputeValue(UpgradesData& data) const;
     double TowerPart() const;
     double SkillsPart() const;
     double CompanionsPart() const;

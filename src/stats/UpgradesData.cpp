@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -125,7 +126,14 @@ void UpgradesData::CopyValuesFromDefaul() {
     maxlevel = default_MaxLevel;
 }
 
+// An undefined price (remote curves giving 0 x infinity) is never affordable: a NaN would slip past the
+// price checks.
 double UpgradesData::PriceForLevels(int32_t levels) const {
+    const double price = CurvePriceForLevels(levels);
+    return std::isnan(price) ? std::numeric_limits<double>::infinity() : price;
+}
+
+double UpgradesData::CurvePriceForLevels(int32_t levels) const {
     if (levels < 1) return 0;
     // The power-law curve is priced at the level reached, the other two at the level left.
     if (priceIncreaseType == PriceIncreaseType::Exponential && useQuadratic) {

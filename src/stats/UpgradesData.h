@@ -137,6 +137,9 @@ public:
     static std::optional<std::vector<UpgradesData>> LoadAll(const std::filesystem::path& file);
 
     static std::string_view UpgradeTypeName(UpgradeType upgradeType);
+
+private:
+    double CurvePriceForLevels(int32_t levels) const;
 };
 
 }  // namespace rw

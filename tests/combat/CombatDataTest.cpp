@@ -89,6 +89,22 @@ TEST(EnemyCatalogue, FaultsNameTheFileAndTheKey) {
     EXPECT_TRUE(EnemyCatalogue::Load(Write("enemies.json", file(valid, looks))));
 }
 
+// The per-world spawn columns name kinds by their place in the file, so the file's order must survive.
+TEST(EnemyCatalogue, KindsKeepTheFileOrder) {
+    const std::string kind = R"({"iD": 1, "moveSpeed": 3, "deathCoinReward": 2, "stoppingDistance": 1,
+        "attackRadius": 2, "attackDelay": 1, "attackAnimationDelay": 0.5, "projectile": false, "moveAround": false,
+        "AnimationSpeed": 1, "colliderRadius": 1, "aimHeight": 1, "showHealthBar": false, "attackSound": "enemyAttackA",
+        "skinColors": ["#ff0000"], "skinShapes": ["Circle"], "skinSizes": [1]})";
+    const auto catalogue =
+        EnemyCatalogue::Load(Write("ordered.json", "{\"enemies\": {\"tank\": " + kind + ", \"fast\": " + kind +
+                                                       ", \"melee\": " + kind + "}, \"boss\": " + kind + "}"));
+    ASSERT_TRUE(catalogue);
+    ASSERT_EQ(catalogue->enemies.size(), 3u);
+    EXPECT_EQ(catalogue->enemies[0].name, "tank");
+    EXPECT_EQ(catalogue->enemies[1].name, "fast");
+    EXPECT_EQ(catalogue->enemies[2].name, "melee");
+}
+
 TEST(EnemyCatalogue, APrefabBuildsAnInactiveEnemyFromItsKind) {
     EnemyKind kind;
     kind.name = "tank";

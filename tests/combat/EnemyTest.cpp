@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "BattleFixture.h"
 #include "combat/Animator.h"
 #include "combat/DungeonRun.h"
+#include "combat/EnemiesManager.h"
 #include "combat/EnemySkins.h"
 #include "core/GameEvents.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "platform/WorldText.h"
 #include "platform/ui/Image.h"
 
@@ -182,6 +187,29 @@ TEST_F(EnemyTest, WalksToTheTowersEdgeAndStops) {
     EXPECT_NEAR(enemy->transform().position().z, 2.5f, 0.051f);
     const Vector3 facing = enemy->animator->transform().forward();
     EXPECT_NEAR(facing.z, -1, 1e-4f);
+}
+
+// The angle advances by the speed over the oval's local size at the angle before the step: a step taken
+// with the radii swapped, or with the new angle, would run the enemy round too fast or too slow.
+TEST_F(EnemyTest, EachOrbitStepAdvancesByTheSpeedOverTheOvalsSizeThere) {
+    StartBattle();
+    for (const float start : {0.0f, std::numbers::pi_v<float> / 2, 1.0f}) {
+        SCOPED_TRACE(start);
+        Enemy* enemy = Spawn({0, 0, 20}, 100);
+        enemy->moveAround = true;
+        enemy->ovalRadiusX = 10;
+        enemy->ovalRadiusZ = 20;
+        enemy->circleSpeedFactor = 3;
+        enemy->MoveSpeed = 4;
+        enemy->circleAngle = start;
+        scene.RunFrames(1);
+        const float s = std::sin(start), c = std::cos(start);
+        const float size = std::sqrt(10.0f * 10 * s * s + 20.0f * 20 * c * c);
+        const float expected = 4 * platform::Time::deltaTime * 3 / (std::numbers::pi_v<float> * size);
+        EXPECT_NEAR(enemy->circleAngle - start, expected, 1e-6f);
+        enemy->gameObject()->SetActive(false);
+        EnemiesManager::Instance->RemoveEnemy(enemy->gameObject());
+    }
 }
 
 TEST_F(EnemyTest, OrbitingFollowsTheOvalAroundTheCentre) {

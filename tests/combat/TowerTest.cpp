@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "BattleFixture.h"
 #include "combat/BattleLinks.h"
 #include "combat/MainProjectile.h"
+#include "combat/MainProjectileManager.h"
+#include "combat/PlayerTurret.h"
 #include "combat/TowerDamageIndication.h"
 #include "core/GameEvents.h"
 #include "core/StateMachineEvents.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/WorldText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -118,6 +124,62 @@ TEST_F(TowerTest, CriticalChanceDecidesEveryShot) {
     }
 }
 
+// Between the ends the chance is a share of the shots: a chance read as a whole percentage, or compared the
+// wrong way round, shows up as the wrong share.
+TEST_F(TowerTest, ACriticalChanceBetweenTheEndsCritsThatShareOfShots) {
+    constexpr int kShots = 160;
+    for (const float chance : {25.0f, 50.0f, 75.0f}) {
+        SCOPED_TRACE(chance);
+        platform::Random::Global().Seed(static_cast<uint64_t>(chance));
+        SetStat(Type::CriticalChance, chance);
+        StartBattle();
+        Enemy* enemy = Spawn({0, 0, 5}, 1e12);
+        enemy->moveSpeed = enemy->MoveSpeed = 0;
+        int criticals = 0;
+        for (int i = 0; i < kShots; ++i) {
+            firing->Damage = 0;
+            while (firing->Damage == 0) scene.RunFrames(1);
+            criticals += firing->Damage == 20 ? 1 : 0;
+        }
+        // Within about four standard deviations of the expected share.
+        EXPECT_NEAR(static_cast<double>(criticals) / kShots, chance / 100, 0.15);
+        enemy->gameObject()->SetActive(false);
+        EnemiesManager::Instance->RemoveEnemy(enemy->gameObject());
+    }
+}
+
+// A companion shoots beside the tower at its card's pace and for its card's share of the attack; the
+// tower's speed and critical chance are not its own.
+TEST_F(TowerTest, ACompanionShootsItsCardsShareOfTheAttackAtItsCardsCadence) {
+    SetStat(Type::CriticalChance, 100);
+    SetStat(Type::AttackTime, 1);  // the tower: a shot every 0.5 s
+    StartBattle();
+    GameObject* object = scene.CreateGameObject("Companion");
+    object->SetActive(false);
+    object->transform().SetPosition({3, 0, 0});
+    auto* companion = object->AddComponent<PlayerTurret>();
+    companion->isCompanion = true;
+    companion->companionCard = {50, 0.4f};  // half the attack, every 0.4 s
+    auto* gun = object->AddComponent<MainProjectileManager>();
+    gun->projectilePool = towerProjectiles;
+    gun->playerData = &playerData;
+    object->SetActive(true);
+    Enemy* enemy = Spawn({0, 0, 8}, 1e12);
+    enemy->moveSpeed = enemy->MoveSpeed = 0;
+    scene.RunFrames(1);
+
+    std::vector<double> shotTimes;
+    while (shotTimes.size() < 4) {
+        gun->Damage = 0;
+        scene.RunFrames(1);
+        if (gun->Damage == 0) continue;
+        EXPECT_DOUBLE_EQ(gun->Damage, 10 * 50 / 100.0) << "never critical, never the tower's full attack";
+        shotTimes.push_back(platform::Time::time);
+    }
+    for (size_t i = 1; i < shotTimes.size(); ++i) EXPECT_NEAR(shotTimes[i] - shotTimes[i - 1], 0.4, 0.02);
+    EXPECT_EQ(PlayerTurret::Instance, turret) << "a companion is not the tower";
+}
+
 TEST_F(TowerTest, AProjectileHitPaysCoinsEqualToItsDamage) {
     StartBattle();
     Enemy* enemy = Spawn({0, 0, 10}, 1000);
@@ -199,6 +261,49 @@ TEST_F(TowerTest, BuyingHealthKeepsTheHealthFraction) {
     EXPECT_FLOAT_EQ(bar->value(), 1500);
     EXPECT_EQ(maxText->text, "3K");
     EXPECT_EQ(currentText->text, "1.5K");
+}
+
+// A partial remote health curve can leave the stat at 0: the tower then falls to any hit, and no NaN
+// (which no comparison catches) reaches its health or its read-outs.
+TEST_F(TowerTest, AHealthStatOfZeroLeavesTheTowerKillableAndItsNumbersFinite) {
+    auto* bar = scene.CreateGameObject("Bar")->AddComponent<platform::Slider>();
+    auto* maxText = scene.CreateGameObject("Max")->AddComponent<platform::Text>();
+    auto* currentText = scene.CreateGameObject("Current")->AddComponent<platform::Text>();
+    tower->health = bar;
+    tower->maxHealthText = maxText;
+    tower->currentHealthText = currentText;
+    StartBattle();
+    Def(Type::Health).startValue = 0;
+    Def(Type::Health).baseValue = 0;
+    GameEvents::UpdateStats();
+    GameEvents::UpdateStats();  // from a maximum of 0 to a maximum of 0
+    EXPECT_FALSE(std::isnan(tower->currentHealth));
+    EXPECT_FALSE(std::isnan(bar->value()));
+    EXPECT_EQ(currentText->text.find("N"), std::string::npos) << currentText->text;
+    EXPECT_EQ(maxText->text.find("N"), std::string::npos) << maxText->text;
+
+    Def(Type::Health).startValue = 3000;
+    GameEvents::UpdateStats();
+    EXPECT_DOUBLE_EQ(tower->currentHealth, 3000);  // a tower standing with no maximum comes back full
+
+    Def(Type::Health).startValue = 0;
+    GameEvents::UpdateStats();
+    tower->DealDamage(1);
+    EXPECT_TRUE(tower->isDead);
+    EXPECT_FALSE(std::isnan(tower->currentHealth));
+}
+
+// A curve that the remote values make undefined counts as 0, for the stat and every screen showing it.
+TEST_F(TowerTest, AnUndefinedStatValueCountsAsZero) {
+    StartBattle();
+    Def(Type::Health).startValue = std::numeric_limits<float>::infinity();
+    Def(Type::Health).baseValue = -std::numeric_limits<double>::infinity();
+    Def(Type::Health).level = 2;  // inf + -inf
+    platform::LogCapture log;
+    GameEvents::UpdateStats();
+    EXPECT_EQ(Def(Type::Health).value, 0);
+    EXPECT_FALSE(std::isnan(tower->currentHealth));
+    EXPECT_TRUE(log.Contains("Upgrade value of Health is not a number; 0 is used"));
 }
 
 TEST_F(TowerTest, AHitSoundsFlashesAndShowsItsAmount) {

@@ -107,12 +107,16 @@ TEST_F(WorldStageMenuTest, TheStageBeingPlayedIsMarkedAndCannotBeChosen) {
 TEST_F(WorldStageMenuTest, TheWorldButtonsStepThroughWorldsNeverBelowTheFirst) {
     SetProgress(1, 1, 1, 1);
     Begin();
+    EXPECT_FALSE(switcher->prevChapterButton->interactable) << "there is no world before the first";
     switcher->prevChapterButton->onClick.Raise();
     EXPECT_EQ(switcher->currentChapter, 1);
     for (int i = 0; i < 3; ++i) switcher->nextChapterButton->onClick.Raise();
     EXPECT_EQ(switcher->currentChapter, 4) << "worlds ahead can be looked at";
     EXPECT_EQ(switcher->chapterText->text, "4");
     EXPECT_EQ(Offered(), FirstN(0));
+    EXPECT_TRUE(switcher->prevChapterButton->interactable);
+    for (int i = 0; i < 3; ++i) switcher->prevChapterButton->onClick.Raise();
+    EXPECT_FALSE(switcher->prevChapterButton->interactable);
 }
 
 TEST_F(WorldStageMenuTest, ReplayingAnEarlierChapterRestartsTheBattleThereWithTheFightBossButton) {
@@ -185,7 +189,7 @@ TEST_F(WorldStageMenuTest, ClosingTheMenuOverADestroyedTowerRevivesIt) {
     Begin();
     switcher->ShowCurrentChapterList();
     towerHealth->isDead = true;
-    platform::GameObject* close = switcher->MenuParent->Find("SafeArea/CloseButton");
+    platform::GameObject* close = switcher->MenuParent->Find("SafeArea/StageMenuCloseButton");
     ASSERT_NE(close, nullptr);
     close->GetComponent<platform::Button>()->onClick.Raise();
     EXPECT_FALSE(towerHealth->isDead);

@@ -103,7 +103,7 @@ TEST_F(BootSceneTest, AForcedUpdateKeepsTheGateClosedAndOffersOnlyTheStore) {
 
     Press(start->m_ButtonNew);  // under the prompt's shade
     EXPECT_EQ(prefs.GetInt("LoadGame"), 1);
-    Press(ButtonIn("Force Update/Panel/Update"));
+    Press(ButtonIn("Force Update/Panel/Force Update Button"));
     EXPECT_EQ(app.OpenedUrls(), std::vector<std::string>{kStoreLink});
     EXPECT_TRUE(Shown("Force Update"));
 }
@@ -115,7 +115,7 @@ TEST_F(BootSceneTest, AnAvailableUpdateCanBeTakenOrPutOff) {
     Run(1);
     ASSERT_TRUE(Shown("Update Available"));
     EXPECT_TRUE(start->correctVersion);
-    Press(ButtonIn("Update Available/Panel/Update"));
+    Press(ButtonIn("Update Available/Panel/Update Button"));
     EXPECT_EQ(app.OpenedUrls(), std::vector<std::string>{kStoreLink});
     Press(ButtonIn("Update Available/Panel/Later"));
     EXPECT_FALSE(Shown("Update Available"));
@@ -211,7 +211,23 @@ TEST_F(BootSceneTest, NewGameDeletesTheSaveAndAsksForAFreshStart) {
     Run(0.5f);
     EXPECT_EQ(prefs.GetInt("LoadGame"), 1);
 
+    // One tap only asks; keeping the save leaves everything as it was.
     Press(start->m_ButtonNew);
+    Run(0.3f);
+    EXPECT_TRUE(start->newGameConfirmation->activeInHierarchy());
+    EXPECT_TRUE(std::filesystem::exists(SaveAndLoad::SaveFilePath()));
+    Press(start->newGameCancelButton);
+    Run(0.3f);
+    EXPECT_FALSE(start->newGameConfirmation->activeInHierarchy());
+    EXPECT_TRUE(std::filesystem::exists(SaveAndLoad::SaveFilePath()));
+    EXPECT_EQ(prefs.GetInt("LoadGame"), 1);
+
+    Press(start->m_ButtonNew);
+    Run(0.3f);
+    Press(start->newGameConfirmButton);
+    Run(0.3f);
+    EXPECT_FALSE(start->newGameConfirmation->activeInHierarchy());
+    EXPECT_FALSE(start->m_ButtonNew->gameObject()->activeSelf()) << "nothing is left to lose";
     EXPECT_EQ(prefs.GetInt("LoadGame", 1), 0);
     platform::JsonSaveFile reopened(SaveAndLoad::SaveFilePath());
     EXPECT_FALSE(reopened.Exists()) << "neither the file nor its backup may bring the old game back";

@@ -54,6 +54,17 @@ TEST_F(RatePopupTest, EnteringWorldTwoAsksForARatingFiveSecondsLater) {
     EXPECT_TRUE(Shown());
 }
 
+TEST_F(RatePopupTest, ThePromptWaitsUntilNoOtherPopUpIsOpen) {
+    platform::GameObject* claim = scene.CreateGameObject("Claim");
+    prompt->waitFor = {nullptr, claim};
+    EnterWorld(2);
+    scene.Tick(RatePopup::kShowDelay + 5);
+    EXPECT_FALSE(Shown()) << "not over a reward waiting for its claim";
+    claim->SetActive(false);
+    scene.Tick(0.1f);
+    EXPECT_TRUE(Shown());
+}
+
 TEST_F(RatePopupTest, OtherWorldsDoNotAsk) {
     for (int32_t world : {1, 3, 12}) EnterWorld(world);
     scene.Tick(RatePopup::kShowDelay + 1);

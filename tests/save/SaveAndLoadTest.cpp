@@ -13,8 +13,10 @@
 #include "platform/Log.h"
 #include "platform/MemorySaveFile.h"
 #include "platform/Paths.h"
+#include "platform/ui/Button.h"
 #include "save/PlayerDataFields.h"
 #include "save/SaveFixture.h"
+#include "stats/ButtonTimer.h"
 
 using namespace rw;
 using rw::platform::LogCapture;
@@ -150,6 +152,39 @@ TEST_F(SaveAndLoadTest, MissingKeysLoadTheirDefaults) {
     EXPECT_EQ(game.playerData.coins, 77) << "without \"playerData\" the editor record stays";
     EXPECT_TRUE(log.Contains("No player data found"));
     EXPECT_EQ(game.away.oldTime, GameRun::Now()) << "without \"oldTime\" the away time starts now";
+}
+
+// Cooldowns run on across restarts: each timer's seconds left are saved in its own key and come back,
+// and the button starts the next run still cooling down; a save from before the timers leaves them ready.
+TEST_F(SaveAndLoadTest, ButtonCooldownsSurviveARestart) {
+    const auto withTimers = [](GameRun& g) {
+        for (int i = 0; i < 2; ++i) {
+            auto* object = g.scene->CreateGameObject("Timer" + std::to_string(i));
+            auto* timer = object->AddComponent<ButtonTimer>();
+            timer->button = object->AddComponent<platform::Button>();
+            timer->countdownTime = 600;
+            g.save->buttonTimers.push_back(timer);
+        }
+    };
+    GameRun& first = Start(withTimers);
+    first.save->buttonTimers[1]->ActivateCountdown();
+    first.scene->Tick(100);
+    first.save->SaveGame();
+    const float left = first.save->buttonTimers[1]->timeLeft;
+    ASSERT_GT(left, 400);
+    ASSERT_LT(left, 600);
+    EXPECT_EQ(StoredKeys().GetFloat("buttonTimer1_timeLeft", -1), 0);
+    EXPECT_EQ(StoredKeys().GetFloat("buttonTimer2_timeLeft", -1), left);
+
+    GameRun& second = Start(withTimers);
+    EXPECT_EQ(second.save->buttonTimers[0]->timeLeft, 0);
+    EXPECT_EQ(second.save->buttonTimers[1]->timeLeft, left);
+    second.scene->Tick(0.1f);
+    EXPECT_FALSE(second.save->buttonTimers[1]->button->interactable);
+    EXPECT_TRUE(second.save->buttonTimers[0]->button->interactable);
+
+    StoreKeys([](platform::SaveKeySet& keys) { keys.DeleteKey("buttonTimer2_timeLeft"); });
+    EXPECT_EQ(Start(withTimers).save->buttonTimers[1]->timeLeft, 0);
 }
 
 TEST_F(SaveAndLoadTest, StoredPlayerDataThatIsNoRecordLeavesTheRecordWithAWarning) {
@@ -416,7 +451,7 @@ TEST_F(SaveAndLoadTest, LoadAndSaveWriteTheirLogLines) {
         LogCapture log;
         Start([](GameRun& g) { g.playerData.debugMenuEnabled = true; });
         EXPECT_EQ(Texts(log), (std::vector<std::string>{"Loading game", "loaded time:" + savedAt, "Loading upgrades",
-                                                        "Loading game complete"}));
+                                                        "Loading timers", "Loading game complete"}));
     }
     LogCapture log;
     run->save->SaveGame();

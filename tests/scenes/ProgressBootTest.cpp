@@ -38,7 +38,11 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return Shown("Start Button"); }, 60));
         if (pressNewGame) {
             Tap("New Game Button");
+            Run(0.3f);
+            EXPECT_TRUE(HasSave()) << "a new game asks first";
+            Tap("Delete Save Button");
             EXPECT_FALSE(HasSave());
+            Run(0.3f);  // the pop-up shrinks away
         }
         Tap("Start Button");
         ASSERT_TRUE(RunUntil([this] { return scenes.ActiveName() == kBattleSceneName; }, 5));
@@ -76,6 +80,7 @@ TEST_F(ProgressBootTest, TheFirstLaunchAsksForTheTermsBeforeAnythingLoads) {
     EXPECT_EQ(Active().FindObjectOfType<StartScene>()->asyncOperation, nullptr);
     Tap("Accept");
     EXPECT_TRUE(RunUntil([this] { return Shown("Start Button"); }, 60));
+    EXPECT_FALSE(Shown("New Game Button")) << "a first launch has nothing to lose";
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ TEST_F(MenuBarTest, NextTabOnTheLastTabKeepsTheMenuOpen) {
 
 TEST_F(MenuBarTest, ThePagesCloseButtonClosesTheMenu) {
     Tap(TabOf(Page::Upgrades));
-    Tap(PageOf(Page::Upgrades)->Find("CloseButton")->GetComponent<platform::Button>());
+    Tap(PageOf(Page::Upgrades)->Find("UpgradesCloseButton")->GetComponent<platform::Button>());
     EXPECT_EQ(ShownPages(), std::vector<bool>(MenuBarView::kPageCount, false));
     EXPECT_EQ(TakeJournal(), (Journal{"TabBarOpened", "TabBarClosed"}));
 }
@@ -118,7 +118,7 @@ TEST_F(MenuBarTest, CloseAllTabBarMenusClosesTheOpenMenuOnce) {
     EXPECT_EQ(TakeJournal(), Journal{"TabBarClosed"});
 }
 
-TEST_F(MenuBarTest, TheBackKeyClosesTheFirstOpenPopUpThenTheMenu) {
+TEST_F(MenuBarTest, TheBackKeyClosesTheFirstOpenPopUpThenTheMenuThenOffersToLeave) {
     platform::Button* first = AddPopUp("first");
     platform::Button* second = AddPopUp("second");
     Tap(TabOf(Page::Upgrades));
@@ -144,8 +144,11 @@ TEST_F(MenuBarTest, TheBackKeyClosesTheFirstOpenPopUpThenTheMenu) {
     EXPECT_FALSE(PageOf(Page::Upgrades)->activeSelf());
     EXPECT_EQ(TakeJournal(), Journal{"TabBarClosed"});
 
-    Back();  // nothing open: nothing happens
+    Back();  // nothing open: the game asks before it quits
     EXPECT_EQ(TakeJournal(), Journal{});
+    EXPECT_TRUE(menu.backButton->isExitPopupShown);
+    EXPECT_TRUE(menu.exitConfirmationPopup->activeInHierarchy());
+    EXPECT_FALSE(app.QuitRequested());
 }
 
 TEST_F(MenuBarTest, TheBackKeyOnlyHidesTheExitConfirmationWhenItIsShown) {

@@ -139,6 +139,20 @@ TEST(UpgradesDataPrice, NoLevelPastTheLargest32BitOne) {
     EXPECT_EQ(data.PriceForLevels(3), data.PriceForLevels(1));
 }
 
+// Remote curves can make a price undefined (0 x infinity); such a level is never affordable rather than NaN,
+// which every price comparison would let through or block at random.
+TEST(UpgradesDataPrice, AnUndefinedPriceIsNeverAffordable) {
+    UpgradesData powerLaw = PowerLawUpgrade();
+    powerLaw.growthRate = 0;
+    powerLaw.curveShape = -1;  // 0 to the power -1 is infinite, times a growth of 0
+    powerLaw.level = -1;       // priced at level 0
+    EXPECT_EQ(powerLaw.PriceForLevels(1), std::numeric_limits<double>::infinity());
+    UpgradesData exponential = ExponentialUpgrade();
+    exponential.factor = std::numeric_limits<float>::infinity();
+    exponential.baseCost = 0;
+    EXPECT_EQ(exponential.PriceForLevels(1), std::numeric_limits<double>::infinity());
+}
+
 TEST(UpgradesDataDefaults, CopiesBothWaysCoverTheElevenTunableFields) {
     UpgradesData data;
     data.factor = 1.1f;
