@@ -39,6 +39,7 @@
 #include "platform/SceneManager.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/SilentAudio.h"
+#include "platform/SystemClock.h"
 #include "platform/TableLocalization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -112,6 +113,7 @@ public:
     std::unique_ptr<platform::Localization> localization;
     std::unique_ptr<platform::SaveFile> saveFile;
     std::unique_ptr<platform::Prefs> prefs;
+    std::unique_ptr<platform::Clock> clock;
 };
 
 template <typename T, typename Make>
@@ -129,6 +131,7 @@ struct Services {
     platform::SaveFile& saveFile;
     platform::Prefs& prefs;
     platform::RemoteConfigService* remoteConfig;
+    platform::Clock& clock;
     InternetConnectionManager::ReachabilityCheck connection;
     std::filesystem::path assets;
 };
@@ -150,6 +153,7 @@ Services ProvideServices(Scene& scene, const BattleSceneOptions& given) {
                                                                  platform::FilePrefs::kFileName);
                 }),
         given.remoteConfig,
+        Provide(given.clock, owned->clock, [] { return std::make_unique<platform::SystemClock>(); }),
         given.connection,
         assets,
     };
@@ -531,6 +535,8 @@ void BuildSave(Battle& b) {
     save->saveFile = &b.services.saveFile;
     save->prefs = &b.services.prefs;
     save->app = &b.services.app;
+    platform::Clock* clock = &b.services.clock;
+    save->clock = [clock] { return clock->Now(); };
     object->SetActive(true);
 }
 

@@ -15,11 +15,14 @@
 #include "platform/Random.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
+#include "platform/SimulatedClock.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
+#include "save/SaveAndLoad.h"
+#include "save/SaveDateTime.h"
 #include "scenes/BattleScene.h"
 #include "scenes/GameServices.h"
 
@@ -108,8 +111,13 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     platform::Random::Global().Seed(options_.seed);
 
     BossResults bosses;
-    const GameServices services({.analytics = &bosses, .configUrl = options_.configUrl});
+    // Simulated days pass with game time; a resumed run goes on from the moment its save was written.
+    platform::SimulatedClock clock;
+    const GameServices services({.analytics = &bosses, .clock = &clock, .configUrl = options_.configUrl});
     const bool resumed = services.saveFile().Exists();
+    if (resumed) {
+        clock.Set(SaveDateTime::Read(services.saveFile().Keys(), SaveAndLoad::kOldTimeKey, clock.Now()));
+    }
     // Declared after the services, which it uses until it is gone.
     platform::Scene scene;
     if (!BuildBattleScene(scene, services.Battle())) return std::nullopt;
@@ -124,6 +132,7 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     const SimPlayer sim(scene);
     while (Time::time < options_.seconds) {
         scene.Step(Time::fixedStep);
+        clock.Advance(Time::deltaTime);
         sim.Act();
     }
     SimulationSummary summary = Summarize(player, kills, bosses);
