@@ -8,16 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "combat/EnemyHealthAndDamageConfigHandler.h"
 #include "combat/EnemyHealthAndDamageManager.h"
 #include "combat/LevelManager.h"
 #include "combat/Spawner.h"
 #include "combat/SpawnerConfigHandler.h"
+#include "dungeons/Dungeon.h"
+#include "dungeons/DungeonConfigHandler.h"
+#include "dungeons/KeyRefill.h"
+#include "dungeons/KeyTrader.h"
 #include "platform/App.h"
 #include "platform/Json.h"
 #include "platform/JsonWriter.h"
 #include "platform/Scene.h"
-#include "TempDir.h"
 #include "services/ConfigManager.h"
 #include "services/MainThreadQueue.h"
 #include "services/RemoteConfigClient.h"
@@ -67,6 +71,16 @@ protected:
         handlers->AddComponent<SpawnerConfigHandler>()->spawner = spawner;
         levels = idle->AddComponent<LevelManager>();
         ASSERT_TRUE(levels->LoadAsset(kAssets / "data" / "worlds.json"));
+        auto definitions = DungeonDefinition::LoadAll(kAssets / "data" / "dungeons.json");
+        ASSERT_TRUE(definitions.has_value());
+        auto* dungeonHandler = handlers->AddComponent<DungeonConfigHandler>();
+        for (const DungeonDefinition& definition : *definitions) {
+            auto* dungeon = scene.CreateGameObject("Dungeon", idle)->AddComponent<Dungeon>();
+            dungeon->SetDefinition(definition);
+            dungeonHandler->dungeons.push_back(dungeon);
+        }
+        dungeonHandler->keyRefill = idle->AddComponent<KeyRefill>();
+        dungeonHandler->keyTrader = idle->AddComponent<KeyTrader>();
 
         scene.RunFrames(1);
     }
