@@ -48,6 +48,8 @@ constexpr float kCardHeight = 190;
 constexpr float kCardGap = 12;
 constexpr float kHeaderRow = 110;
 constexpr float kPopupWidth = 900;
+constexpr float kRunHudTop = 180;  // under the coin counter and the stage line
+constexpr float kRunHudWidth = 712;
 constexpr int32_t kPopupCanvasOrder = 94;  // above the battle screen and the menu, under the reward badges
 constexpr int32_t kFadeCanvasOrder = 99;
 constexpr Color kBadge = Color::FromHex(0xe0504a);
@@ -162,7 +164,7 @@ DungeonCardUI* BuildCard(GameObject* page, Dungeon& dungeon, size_t index, Dunge
     if (dungeon.rewardType == DungeonDefinition::RewardType::Dice) ui->imageAsset.diceImage.ApplyTo(*ui->rewardIcon);
     ui->rewardText = Label(card, "Reward", {0, 0}, {4, 124}, {136, 48}, Theme::smallFontSize);
     ui->rewardText->color = Theme::accent;
-    ui->dungeonName = Label(card, "Name", {0, 0}, {150, 22}, {520, 60}, Theme::headerFontSize, TextAnchor::MiddleLeft);
+    ui->dungeonName = Label(card, "Name", {0, 0}, {150, 22}, {460, 60}, 42, TextAnchor::MiddleLeft);
     ui->dungeonName->bold = true;
     ui->dungeonLevel = Label(card, "Level", {0, 0}, {150, 96}, {220, 48}, Theme::smallFontSize, TextAnchor::MiddleLeft);
     ui->dungeonLevel->color = Theme::textMuted;
@@ -210,12 +212,13 @@ void BuildPage(GameObject* page, DungeonScreens& built, KeyTrader* trader, const
         Label(page, "DailyKeys", {0, 0}, {470, 50}, {60, 52}, Theme::headerFontSize, TextAnchor::MiddleLeft);
 
     platform::Toggle* toggle = UIFactory::CreateToggle(page, "AutoDungeonToggle", "");
-    UIFactory::RectOf(toggle)->Place({0, 0}, {540, 8}, {250, Theme::minTouchTarget});
+    // In the page's title row, between the title and the close control.
+    UIFactory::RectOf(toggle)->Place({0, 0}, {330, -112}, {340, Theme::minTouchTarget});
     Words(toggle->gameObject()->Find("Label")->GetComponent<platform::Text>(), words, "dungeon_auto");
     built.manager->autoDungeonToggle = toggle;
 
     trader->featureButton = Button(page, "TradeKeys", words, "dungeon_trade", {1, 0}, {-Theme::padding, 8},
-                                   {230, Theme::minTouchTarget}, Theme::panelLight);
+                                   {300, Theme::minTouchTarget}, Theme::panelLight);
     trader->featureButton->onClick.Add(trader->featureButton, [trader] { trader->OpenMenu(); });
     for (size_t i = 0; i < built.dungeons.size(); ++i) {
         if (!built.dungeons[i]->IsRankChallenge()) BuildCard(page, *built.dungeons[i], i, *built.manager, links);
@@ -225,7 +228,7 @@ void BuildPage(GameObject* page, DungeonScreens& built, KeyTrader* trader, const
 KeyTrader* BuildKeyTrader(GameObject* canvas, const DungeonScreens& built, const DungeonScreenLinks& links) {
     platform::Localization& words = *links.localization;
     GameObject* root = nullptr;
-    GameObject* card = Popup(canvas, "KeyTrader", 720, root);
+    GameObject* card = Popup(canvas, "KeyTrader", 800, root);
     auto* trader = root->AddComponent<KeyTrader>();
     trader->playerData = links.playerData;
     for (Dungeon* dungeon : built.dungeons) {
@@ -280,41 +283,39 @@ KeyTrader* BuildKeyTrader(GameObject* canvas, const DungeonScreens& built, const
     return trader;
 }
 
-// The run's read-outs under the stage line: name, level, reward, countdown, kills and the way out.
+// The run's read-outs under the stage line, clear of the world-reward button on the right: name, level,
+// reward, countdown, kills and the way out.
 GameObject* BuildRunHud(GameObject* screen, DungeonManager& manager, const DungeonScreenLinks& links) {
     platform::Localization& words = *links.localization;
-    platform::Image* panel = UIFactory::CreatePanel(screen, "DungeonHud", Color(0.08f, 0.06f, 0.12f, 0.8f));
+    platform::Image* panel = UIFactory::CreatePanel(screen, "DungeonHud", Color(0.08f, 0.06f, 0.12f, 0.85f));
     panel->raycastTarget = false;
-    UIFactory::RectOf(panel)->Place({0.5f, 0}, {0, Theme::padding}, {kCardWidth, 250});
+    UIFactory::RectOf(panel)->Place({0, 0}, {Theme::padding, kRunHudTop}, {kRunHudWidth, 250});
     GameObject* hud = panel->gameObject();
-    manager.dungeonName =
-        Label(hud, "Name", {0, 0}, {Theme::padding, 14}, {560, 60}, Theme::headerFontSize, TextAnchor::MiddleLeft);
+    manager.dungeonName = Label(hud, "Name", {0, 0}, {Theme::padding, 14}, {kRunHudWidth - 2 * Theme::padding, 60},
+                                Theme::headerFontSize, TextAnchor::MiddleLeft);
     manager.dungeonName->bold = true;
     Words(
         Label(hud, "LevelLabel", {0, 0}, {Theme::padding, 80}, {130, 48}, Theme::smallFontSize, TextAnchor::MiddleLeft),
         words, "dungeon_level")
         ->color = Theme::textMuted;
     manager.dungeonLevel =
-        Label(hud, "Level", {0, 0}, {Theme::padding + 134, 80}, {120, 48}, Theme::bodyFontSize, TextAnchor::MiddleLeft);
-    manager.rewardIcon2 = Icon(hud, "RewardIcon", {0, 0}, {300, 78}, 56);
+        Label(hud, "Level", {0, 0}, {Theme::padding + 134, 80}, {110, 48}, Theme::bodyFontSize, TextAnchor::MiddleLeft);
+    manager.rewardIcon2 = Icon(hud, "RewardIcon", {0, 0}, {280, 76}, 56);
     manager.rewardText2 =
-        Label(hud, "Reward", {0, 0}, {364, 80}, {240, 48}, Theme::bodyFontSize, TextAnchor::MiddleLeft);
+        Label(hud, "Reward", {0, 0}, {344, 80}, {340, 48}, Theme::bodyFontSize, TextAnchor::MiddleLeft);
     manager.rewardText2->color = Theme::accent;
 
-    Words(Label(hud, "TimeLabel", {1, 0}, {-220, 14}, {180, 44}, Theme::smallFontSize), words, "dungeon_time")->color =
+    platform::Button* leave = Button(hud, "LeaveDungeon", words, "dungeon_leave", {0, 1}, {Theme::padding, -16},
+                                     {240, Theme::minTouchTarget}, Theme::negative);
+    leave->onClick.Add(leave, [&manager] { manager.EndDungeonMode(); });
+    Words(Label(hud, "TimeLabel", {0, 0}, {290, 138}, {150, 40}, Theme::smallFontSize), words, "dungeon_time")->color =
         Theme::textMuted;
     auto* timer = hud->AddComponent<DungeonTimerView>();
     timer->spawner = links.spawner;
-    timer->seconds = Label(hud, "Seconds", {1, 0}, {-220, 56}, {180, 72}, Theme::titleFontSize);
-    Words(Label(hud, "KillsLabel", {1, 0}, {-Theme::padding, 14}, {180, 44}, Theme::smallFontSize), words,
-          "dungeon_kills")
+    timer->seconds = Label(hud, "Seconds", {0, 0}, {290, 176}, {150, 64}, Theme::titleFontSize);
+    Words(Label(hud, "KillsLabel", {0, 0}, {460, 138}, {220, 40}, Theme::smallFontSize), words, "dungeon_kills")
         ->color = Theme::textMuted;
-    links.spawner->KillsText = Label(hud, "Kills", {1, 0}, {-Theme::padding, 56}, {190, 72}, Theme::headerFontSize);
-
-    platform::Button* leave = Button(hud, "LeaveDungeon", words, "dungeon_leave", {0, 1}, {Theme::padding, -16},
-                                     {260, Theme::minTouchTarget}, Theme::negative);
-    leave->onClick.Add(leave, [&manager] { manager.EndDungeonMode(); });
-    manager.EnemyHealth = nullptr;
+    links.spawner->KillsText = Label(hud, "Kills", {0, 0}, {460, 176}, {220, 64}, Theme::headerFontSize);
     return hud;
 }
 
@@ -362,7 +363,7 @@ void BuildPopups(GameObject* canvas, DungeonManager& manager, const DungeonScree
     GameObject* card = Popup(canvas, "DungeonCleared", 560, cleared);
     Words(Label(card, "Title", {0.5f, 0}, {0, 40}, {800, 80}, Theme::titleFontSize), words, "dungeon_cleared")->color =
         Theme::positive;
-    manager.rewardIcon = Icon(card, "RewardIcon", {0.5f, 0}, {-130, 190}, 128);
+    manager.rewardIcon = Icon(card, "RewardIcon", {0.5f, 0}, {-150, 190}, 128);
     manager.rewardText =
         Label(card, "Reward", {0.5f, 0}, {80, 190}, {320, 128}, Theme::titleFontSize, TextAnchor::MiddleLeft);
     manager.rewardText->color = Theme::accent;
