@@ -63,8 +63,15 @@ public:
 
 protected:
     void Update() override {
-        if (spawner && seconds) seconds->text = std::to_string(std::lround(std::max(spawner->modeTimer, 0.0f)));
+        if (!spawner || !seconds) return;
+        const long shown = std::lround(std::max(spawner->modeTimer, 0.0f));
+        if (shown == shown_) return;
+        shown_ = shown;
+        seconds->text = std::to_string(shown);
     }
+
+private:
+    long shown_ = -1;
 };
 
 platform::Text* Label(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 at, Vector2 size,

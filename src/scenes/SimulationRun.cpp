@@ -2,12 +2,16 @@
 
 #include <unistd.h>
 
+#include <set>
 #include <string_view>
 #include <system_error>
 
 #include "core/GameEvents.h"
 #include "core/PlayerData.h"
 #include "core/PlayerDataHolder.h"
+#include "core/UIStateManager.h"
+#include "dungeons/Dungeon.h"
+#include "dungeons/DungeonManager.h"
 #include "platform/Analytics.h"
 #include "platform/App.h"
 #include "platform/Log.h"
@@ -46,12 +50,29 @@ protected:
 // Answers the battle's controls as a player would: a tap on the middle of a control that is shown and pressable.
 class SimPlayer {
 public:
-    explicit SimPlayer(const platform::Scene& scene)
-        : revive_(ButtonNamed(scene, "Revive")), fightBoss_(ButtonNamed(scene, "Fight Boss")) {}
+    SimPlayer(const platform::Scene& scene, bool playDungeons)
+        : scene_(scene),
+          revive_(ButtonNamed(scene, "Revive")),
+          fightBoss_(ButtonNamed(scene, "Fight Boss")),
+          clearedOk_(ButtonNamed(scene, "DungeonClearedOk")),
+          failedOk_(ButtonNamed(scene, "DungeonFailedOk")),
+          dungeonsTab_(scene.Find("DungeonsTab")),
+          playDungeons_(playDungeons) {}
+
+    // A player tries a dungeon that beat them again only once the tower has grown: after the next chapter.
+    void DungeonFailed() {
+        if (DungeonManager::Instance && DungeonManager::Instance->currentDungeon) {
+            beaten_.insert(DungeonManager::Instance->currentDungeon->dungeonID);
+        }
+    }
+    void ChapterReached() { beaten_.clear(); }
 
     void Act() const {
         Press(revive_);
         Press(fightBoss_);
+        Press(clearedOk_);
+        Press(failedOk_);
+        if (playDungeons_) EnterDungeon();
     }
 
 private:
@@ -65,8 +86,38 @@ private:
         platform::EventSystem::Instance->Tap(platform::UIFactory::RectOf(button)->GetWorldRect().center());
     }
 
+    // Between normal waves, the first dungeon that a key opens: its tab first, its start button the next frame.
+    void EnterDungeon() const {
+        const DungeonManager* dungeons = DungeonManager::Instance;
+        const UIStateManager* states = UIStateManager::Instance;
+        if (!dungeons || dungeons->inDungeonMode || dungeons->inChallengeMode || !states ||
+            states->CurrentGameState != UIStateManager::GameState::Gameplay) {
+            return;
+        }
+        for (const Dungeon* dungeon : dungeons->dungeons) {
+            if (dungeon->IsRankChallenge() || !dungeon->unlocked || dungeon->IsMaxDungeonLevel() ||
+                dungeons->KeysFor(*dungeon) <= 0 || beaten_.contains(dungeon->dungeonID)) {
+                continue;
+            }
+            platform::Button* start = ButtonNamed(scene_, "StartDungeon" + std::to_string(dungeon->dungeonID));
+            if (start && start->gameObject()->activeInHierarchy()) {
+                Press(start);
+            } else if (dungeonsTab_ && dungeonsTab_->activeInHierarchy()) {
+                platform::EventSystem::Instance->Tap(
+                    dungeonsTab_->GetComponent<platform::RectTransform>()->GetWorldRect().center());
+            }
+            return;
+        }
+    }
+
+    const platform::Scene& scene_;
     platform::Button* revive_;
     platform::Button* fightBoss_;
+    platform::Button* clearedOk_;
+    platform::Button* failedOk_;
+    platform::GameObject* dungeonsTab_;
+    bool playDungeons_;
+    std::set<int32_t> beaten_;
 };
 
 // The data directory of a run that keeps nothing; it goes with the run.
@@ -100,6 +151,11 @@ SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossR
     summary.towerDeaths = player.playerDeaths;
     summary.bossWins = bosses.wins;
     summary.bossLosses = bosses.losses;
+    summary.keys = {player.keyA, player.keyB, player.keyC, player.keyD};
+    if (DungeonManager::Instance) {
+        for (const Dungeon* dungeon : DungeonManager::Instance->dungeons)
+            summary.dungeonLevels.push_back(dungeon->level);
+    }
     return summary;
 }
 }  // namespace
@@ -129,7 +185,14 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     const auto chapters = GameEvents::NextChapter.Add([this, &player] {
         if (options_.onChapter) options_.onChapter(player);
     });
-    const SimPlayer sim(scene);
+    SimPlayer sim(scene, options_.playDungeons);
+    int32_t dungeonClears = 0, dungeonFailures = 0;
+    const auto cleared = GameEvents::DungeonCleared.Add([&dungeonClears](int32_t) { ++dungeonClears; });
+    const auto failed = GameEvents::DungeonFailed.Add([&dungeonFailures, &sim] {
+        ++dungeonFailures;
+        sim.DungeonFailed();
+    });
+    const auto reached = GameEvents::NextChapter.Add([&sim] { sim.ChapterReached(); });
     while (Time::time < options_.seconds) {
         scene.Step(Time::fixedStep);
         clock.Advance(Time::deltaTime);
@@ -137,6 +200,11 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     }
     SimulationSummary summary = Summarize(player, kills, bosses);
     summary.resumed = resumed;
+    summary.dungeonClears = dungeonClears;
+    summary.dungeonFailures = dungeonFailures;
+    GameEvents::DungeonCleared.Remove(cleared);
+    GameEvents::NextChapter.Remove(reached);
+    GameEvents::DungeonFailed.Remove(failed);
     GameEvents::EnemyKilled.Remove(killed);
     GameEvents::NextChapter.Remove(chapters);
 

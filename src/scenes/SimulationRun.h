@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rw {
 
@@ -17,6 +19,7 @@ struct SimulationOptions {
     // game in a temporary directory that goes away with the run.
     std::optional<std::filesystem::path> dataDir;
     std::string configUrl;                             // the remote configuration document; empty, the bundled one
+    bool playDungeons = false;                         // enter a dungeon whenever a key allows, between waves
     std::function<void(const PlayerData&)> onChapter;  // each chapter reached
 };
 
@@ -30,6 +33,10 @@ struct SimulationSummary {
     int32_t towerDeaths = 0;
     int32_t bossWins = 0;
     int32_t bossLosses = 0;
+    std::array<int32_t, 4> keys{};       // keyA .. keyD at the end
+    std::vector<int32_t> dungeonLevels;  // in the dungeons' order
+    int32_t dungeonClears = 0;
+    int32_t dungeonFailures = 0;
 
     bool operator==(const SimulationSummary&) const = default;
 };

@@ -9,6 +9,7 @@
 #include "core/GameEvents.h"
 #include "core/UIStateManager.h"
 #include "dungeons/DungeonFixture.h"
+#include "dungeons/RankChallengeLink.h"
 #include "platform/Log.h"
 
 namespace rw::testing {
@@ -218,6 +219,76 @@ TEST_F(DungeonRunTest, ClearingToTheMaximumSwitchesAutoPlayOffAndHidesTheStart) 
     EXPECT_FALSE(Player().autoPlayDungeons);
     scene.Tick(0.1f);
     EXPECT_FALSE(Shown("StartDungeon3"));
+}
+
+}  // namespace
+}  // namespace rw::testing
+
+namespace rw::testing {
+namespace {
+
+// What the rank challenge is told; the abilities fill in the rest.
+class RecordingChallenge : public RankChallengeLink {
+public:
+    int32_t cleared = 0;
+    int32_t exited = 0;
+    std::vector<DungeonManager::DungeonFailReason> failures;
+
+    void ChallengeCleared() override { ++cleared; }
+    void ChallengeFailed(DungeonManager::DungeonFailReason reason) override { failures.push_back(reason); }
+    void ExitChallenge() override { ++exited; }
+};
+
+class RankChallengeHookTest : public DungeonRunTest {
+protected:
+    void SetUp() override {
+        DungeonRunTest::SetUp();
+        auto* object = scene.CreateGameObject("Rank Challenge Dungeon");
+        challenge = object->AddComponent<Dungeon>();
+        DungeonDefinition definition;
+        definition.dungeonID = 5;
+        definition.dungeonType = DungeonDefinition::DungeonType::RankChallenge;
+        definition.rewardType = DungeonDefinition::RewardType::Challenge;
+        challenge->SetDefinition(definition);
+        challenge->objectPooler = DungeonWithId(1).objectPooler;
+        MakeEnemies(*challenge, false);
+        Manager().rankChallengeManagar = &rank;
+    }
+
+    Dungeon* challenge = nullptr;
+    RecordingChallenge rank;
+};
+
+TEST_F(RankChallengeHookTest, TheChallengeRunsAsADungeonAndReportsToTheRankChallenge) {
+    const int32_t keys = Player().keyA + Player().keyB + Player().keyC + Player().keyD;
+    Manager().StartDungeonMode(challenge);
+    EXPECT_TRUE(Manager().inChallengeMode);
+    EXPECT_FALSE(Manager().inDungeonMode);
+    EXPECT_EQ(UIStateManager::Instance->CurrentGameState, GameState::RankChallenge);
+    scene.Tick(0.2f);
+    EXPECT_TRUE(Spawner::Instance->isDungeon);  // started after 0.15 s
+    EXPECT_EQ(challenge->tries, 0);
+
+    Manager().DungeonCleared();
+    EXPECT_EQ(rank.cleared, 1);
+    EXPECT_FALSE(Manager().inChallengeMode);
+    EXPECT_FALSE(Shown("DungeonCleared"));
+
+    Manager().StartDungeonMode(challenge);
+    scene.Tick(0.2f);
+    Manager().DungeonFailed(Reason::NotEnoughTime);
+    Manager().StartDungeonMode(challenge);
+    scene.Tick(0.2f);
+    Manager().DungeonFailed(Reason::PlayerDeath);
+    scene.Tick(1.1f);
+    EXPECT_EQ(rank.failures, (std::vector<Reason>{Reason::NotEnoughTime, Reason::PlayerDeath}));
+    EXPECT_FALSE(Shown("DungeonFailed"));
+
+    Manager().StartDungeonMode(challenge);
+    Manager().EndDungeonMode();
+    EXPECT_EQ(rank.exited, 1);
+    EXPECT_EQ(Player().keyA + Player().keyB + Player().keyC + Player().keyD, keys);
+    EXPECT_EQ(challenge->level, 1);
 }
 
 }  // namespace
