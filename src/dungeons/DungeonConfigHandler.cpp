@@ -10,12 +10,19 @@
 
 namespace rw {
 
-void DungeonConfigHandler::OnEnable() {
-    if (!ConfigManager::Instance) return;
-    ConfigManager::Instance->OnConfigReady.Add(this, [this] { ApplyConfigValues(); });
+void DungeonConfigHandler::OnEnable() { Subscribe(); }
+
+// The handler may wake before the configuration manager exists; by the first frame it does.
+void DungeonConfigHandler::Start() {
+    Subscribe();
+    SetDefaultValues();
 }
 
-void DungeonConfigHandler::Start() { SetDefaultValues(); }
+void DungeonConfigHandler::Subscribe() {
+    if (!ConfigManager::Instance) return;
+    ConfigManager::Instance->OnConfigReady.RemoveAll(this);
+    ConfigManager::Instance->OnConfigReady.Add(this, [this] { ApplyConfigValues(); });
+}
 
 void DungeonConfigHandler::OnDisable() {
     if (ConfigManager::Instance) ConfigManager::Instance->OnConfigReady.RemoveAll(this);

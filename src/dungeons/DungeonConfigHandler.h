@@ -26,6 +26,9 @@ protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+
+private:
+    void Subscribe();
 };
 
 }  // namespace rw
