@@ -124,6 +124,8 @@ void DungeonManager::StartDungeonMode(Dungeon* dungeon) {
         SetText(rewardText2, StringManager::FormatCashDouble(dungeon->GetDungeonRewardAmount()));
         SetText(dungeonLevel, std::to_string(dungeon->level));
         if (const IconImage* icon = RewardIcon(*dungeon); icon && rewardIcon2) icon->ApplyTo(*rewardIcon2);
+        // The spawner counts from the run's start; until then the read-out shows what is ahead.
+        SetText(spawner->KillsText, "0 / " + std::to_string(int64_t{dungeon->enemyCountPerWave} * dungeon->waves));
         CheckIndication();
     }
     StopCoroutine(runRoutine_);

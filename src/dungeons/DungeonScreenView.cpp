@@ -55,16 +55,20 @@ constexpr int32_t kFadeCanvasOrder = 99;
 constexpr Color kBadge = Color::FromHex(0xe0504a);
 constexpr Color kMaxBadge = Color::FromHex(0x8a6cff);
 
-// Shows the spawner's countdown of a run; the spawner writes only the boss fight's.
+// Shows the spawner's countdown of a run (the spawner writes only the boss fight's), and the run's full time
+// while it is about to start.
 class DungeonTimerView : public platform::Component {
 public:
     Spawner* spawner = nullptr;
+    DungeonManager* manager = nullptr;
     platform::Text* seconds = nullptr;
 
 protected:
     void Update() override {
-        if (!spawner || !seconds) return;
-        const long shown = std::lround(std::max(spawner->modeTimer, 0.0f));
+        if (!spawner || !seconds || !manager) return;
+        const Dungeon* dungeon = manager->currentDungeon;
+        const float left = spawner->isDungeon || !dungeon ? spawner->modeTimer : static_cast<float>(dungeon->timer);
+        const long shown = std::lround(std::max(left, 0.0f));
         if (shown == shown_) return;
         shown_ = shown;
         seconds->text = std::to_string(shown);
@@ -319,6 +323,7 @@ GameObject* BuildRunHud(GameObject* screen, DungeonManager& manager, const Dunge
         Theme::textMuted;
     auto* timer = hud->AddComponent<DungeonTimerView>();
     timer->spawner = links.spawner;
+    timer->manager = &manager;
     timer->seconds = Label(hud, "Seconds", {0, 0}, {290, 176}, {150, 64}, Theme::titleFontSize);
     Words(Label(hud, "KillsLabel", {0, 0}, {460, 138}, {220, 40}, Theme::smallFontSize), words, "dungeon_kills")
         ->color = Theme::textMuted;
