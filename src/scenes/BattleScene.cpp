@@ -18,6 +18,7 @@
 #include "combat/MainProjectileManager.h"
 #include "combat/PlayerTurret.h"
 #include "combat/PoolManager.h"
+#include "combat/SkillsObjects.h"
 #include "combat/Spawner.h"
 #include "combat/StageMenuView.h"
 #include "combat/TowerDamageIndication.h"
@@ -56,6 +57,7 @@
 #include "scenes/CoinCounterView.h"
 #include "scenes/DeathScreenView.h"
 #include "scenes/ScreenAnchor.h"
+#include "scenes/SkillBattleView.h"
 #include "scenes/TowerView.h"
 #include "settings/AudioConfigurationChangeHandler.h"
 #include "settings/AudioManager.h"
@@ -550,8 +552,27 @@ BattleProgressLinks ProgressLinks(Battle& b) {
     return links;
 }
 
+// The skill bar under the battle view and the companions beside the tower, fed by the equipped cards.
+void BuildSkillBattle(Battle& b) {
+    SkillBattleLinks links;
+    links.screen = b.hud.screen;
+    links.words = &b.words();
+    links.playerData = &b.playerData();
+    links.cards = b.stats->cards;
+    links.settings = &b.assets->skills;
+    links.tower = &b.settings();
+    links.spawnArc = b.arc;
+    links.companionSlots = TowerSwitch::Instance ? TowerSwitch::Instance->slotTransform : nullptr;
+    links.audio = &b.services.audio;
+    BuildSkillsAndCompanions(b.scene, links);
+    b.links->restartSkills = [] {
+        if (SkillsObjects::Instance) SkillsObjects::Instance->RestartSkills();
+    };
+}
+
 // The features around the battle, one line each, in the order they draw.
 void AddFeatures(Battle& b) {
+    BuildSkillBattle(b);  // under the menu's pages
     const MenuBarView menu = BuildMenuBar(b.hud.screen, b.camera, b.words(), &b.services.app);
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
     BuildStages(b, BuildWorlds(b));
