@@ -96,8 +96,10 @@ void SkillsObjects::HandleEquipmentChanged() {
         skill->cardId = card.Id;
         Prepare(*skill, card);
         skill->button->SetReferences(ui);
-        if (ui && ui->skillImage) {
-            ui->skillImage->sprite = card.icon;
+        if (ui) {
+            // The button shows what the skill drops; the card's rarity colours its cooldown ring.
+            if (ui->skillImage) ui->skillImage->sprite = card.isProjectile ? "star" : card.isMine ? "skull" : "bolt";
+            if (ui->cooldownImage) ui->cooldownImage->color = card.color.WithAlpha(0.6f);
         }
         if (fresh) {
             skill->object->SetActive(true);

@@ -23,7 +23,7 @@ void BombView::LateUpdate() {
     age_ += platform::Time::deltaTime;
     // Dropped bombs fall in: they grow to full size in a fifth of a second.
     const float grow = std::min(1.0f, age_ * 5);
-    if (body) body->radius = 0.55f * grow;
+    if (body) body->radius = 0.9f * grow;
     // A burning fuse blinks faster the closer it is to the blast; an armed mine pulses slowly.
     const float rate = bomb_->Burning() ? 4 + 14 * (1 - bomb_->FuseLeft()) : 1.5f;
     const float pulse = 0.5f + 0.5f * std::sin(age_ * rate * 6.2832f);

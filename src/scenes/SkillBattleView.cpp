@@ -51,7 +51,7 @@ constexpr Color kSlotBack = Color::FromHex(0x0b1120, 0.85f);
 constexpr Color kReadyGlow = Color::FromHex(0xffd84a);
 constexpr Color kBomb = Color::FromHex(0x2a2d36);
 constexpr Color kBombRim = Color::FromHex(0xff7a2a);
-constexpr Color kMine = Color::FromHex(0x5a2a3a);
+constexpr Color kMine = Color::FromHex(0x9a3550);
 constexpr Color kMineRim = Color::FromHex(0xff3d6e);
 constexpr Color kBlast = Color::FromHex(0xff9a3d);
 constexpr Color kSkillShotCore = Color::FromHex(0xe8fbff);
@@ -93,7 +93,7 @@ Image* Fill(GameObject* parent, const std::string& name, Color color, float inse
 // The bar's buttons and the switch after them, centred.
 float BarLeft(int32_t count) { return -(static_cast<float>(count) * (kButtonSize + kButtonGap) + kToggleWidth) / 2; }
 
-SkillUIReferences* BuildSlot(GameObject* bar, int32_t index, int32_t count, platform::Localization* words,
+SkillUIReferences* BuildSlot(GameObject* bar, int32_t index, int32_t count,
                              std::vector<std::unique_ptr<SkillUIReferences>>& owned) {
     auto refs = std::make_unique<SkillUIReferences>();
     const std::string name = "SkillButton" + std::to_string(index);
@@ -120,10 +120,10 @@ SkillUIReferences* BuildSlot(GameObject* bar, int32_t index, int32_t count, plat
     refs->cooldownText = UIFactory::CreateLabel(root, "Seconds", "", 56);
     refs->cooldownText->bold = true;
     UIFactory::RectOf(refs->cooldownText)->Stretch();
-    platform::Text* waiting = UIFactory::CreateLabel(root, "Waiting", "", platform::Theme::smallFontSize);
-    UIFactory::RectOf(waiting)->Place({0.5f, 0}, {0, -44}, {kButtonSize + 40, 44});
+    // Waiting for an enemy in reach: a small clock on the button's shoulder.
+    Image* waiting = UIFactory::CreateIcon(root, "Waiting", "clock");
+    UIFactory::RectOf(waiting)->Place({1, 0}, {10, -10}, {56, 56});
     waiting->color = kReadyGlow;
-    if (words) LocalizedText::Attach(*waiting, *words, "Main", "battle_skill_waiting");
     refs->waitingForEnemiesIndication = waiting->gameObject();
     refs->waitingForEnemiesIndication->SetActive(false);
     SkillUIReferences* result = refs.get();
@@ -175,9 +175,9 @@ Prefab BombPrefab(int32_t enemyLayer) {
                       view->blast = AddShape(root, Kind::Circle, kBlast.WithAlpha(0.1f), kBombLayer);
                       view->body = Child(scene, root, "Body", Kind::Circle, kBomb, kBombLayer + 1);
                       view->mineBody = Child(scene, root, "Mine", Kind::Polygon, kMine, kBombLayer + 1);
-                      view->mineBody->points = Shapes::Star(8, 0.75f, 0.45f);
+                      view->mineBody->points = Shapes::Star(8, 1.2f, 0.7f);
                       view->spark = Child(scene, root, "Spark", Kind::Circle, kBombRim, kBombLayer + 2);
-                      view->spark->radius = 0.22f;
+                      view->spark->radius = 0.34f;
                       return root;
                   }};
 }
@@ -194,7 +194,7 @@ void BuildSkills(Scene& scene, const SkillBattleLinks& links, GameObject* bar) {
     const platform::Audio::ClipId explosion =
         links.audio ? links.audio->Clip("bombExplosion") : platform::Audio::kNoClip;
     for (int32_t i = 0; i < links.settings->skillSlots; ++i) {
-        SkillUIReferences* ui = BuildSlot(bar, i, links.settings->skillSlots, links.words, controls->slots);
+        SkillUIReferences* ui = BuildSlot(bar, i, links.settings->skillSlots, controls->slots);
         skills->slotReferences.push_back(ui);
         skills->slotViews.push_back(ui->button->gameObject());
         ui->button->gameObject()->SetActive(false);
