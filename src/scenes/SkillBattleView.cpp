@@ -11,8 +11,10 @@
 #include "combat/ObjectPooler.h"
 #include "combat/PlayerTurret.h"
 #include "combat/SkillButton.h"
+#include "combat/SkillProjectileAnim.h"
 #include "combat/SkillSettings.h"
 #include "combat/SkillUIReferences.h"
+#include "combat/SkillsEquippedUIPosition.h"
 #include "combat/SkillsObjects.h"
 #include "combat/ToggleAutoSkill.h"
 #include "combat/TowerSettings.h"
@@ -193,6 +195,7 @@ void BuildSkills(Scene& scene, const SkillBattleLinks& links, GameObject* bar) {
     const TowerSettings& tower = *links.tower;
     const platform::Audio::ClipId explosion =
         links.audio ? links.audio->Clip("bombExplosion") : platform::Audio::kNoClip;
+    const platform::Audio::ClipId launch = links.audio ? links.audio->Clip("skillLaunch") : platform::Audio::kNoClip;
     for (int32_t i = 0; i < links.settings->skillSlots; ++i) {
         SkillUIReferences* ui = BuildSlot(bar, i, links.settings->skillSlots, controls->slots);
         skills->slotReferences.push_back(ui);
@@ -217,9 +220,17 @@ void BuildSkills(Scene& scene, const SkillBattleLinks& links, GameObject* bar) {
         shot.moveSpeed = links.settings->projectile.moveSpeed;
         shot.waitForEnemy = true;
         shot.spawnHitEffect = true;
-        manager->projectilePooler = pools->AddComponent<ObjectPooler>(BattleWorld::DressProjectile(
+        const Prefab dressed = BattleWorld::DressProjectile(
             tower.ProjectilePrefab("Skill Shot", shot), {kSkillShotCore, kSkillShotGlow, kSkillShotTrail},
-            {kSkillShotCore, kSkillShotGlow, kSkillShotTrail}, manager->particlePooler));
+            {kSkillShotCore, kSkillShotGlow, kSkillShotTrail}, manager->particlePooler);
+        manager->projectilePooler =
+            pools->AddComponent<ObjectPooler>(Prefab{dressed.name, [dressed, launch](Scene& s) {
+                                                         GameObject* root = dressed.build(s);
+                                                         auto* anim = root->AddComponent<SkillProjectileAnim>();
+                                                         anim->scriptToEnable = root->GetComponent<MainProjectile>();
+                                                         anim->spawnSound = launch;
+                                                         return root;
+                                                     }});
         skills->Skills.push_back({skill, button, manager, 0});
     }
     object->SetActive(true);
@@ -294,6 +305,12 @@ void BuildSkillsAndCompanions(Scene& scene, const SkillBattleLinks& links) {
     platform::RectTransform* barRect = UIFactory::CreateRect(links.screen, "Skill Bar");
     barRect->Place({0.5f, 1}, {0, kBarBottom}, {1000, kButtonSize});
     GameObject* bar = barRect->gameObject();
+    auto* position = bar->AddComponent<SkillsEquippedUIPosition>();
+    position->yPosOutsideMenu = kBarBottom;
+    // An open page leaves the battle view too short for the bar beside the tower's bar and the reward button,
+    // so the bar stays down under the page; the skills keep firing by themselves when auto skill is on.
+    position->yPosInMenu = kBarBottom;
+    position->yPosInAwakeningMenu = position->yPosInMenu;
     BuildSkills(scene, links, bar);
     BuildAutoToggle(bar, links);
     BuildCompanions(scene, links);
