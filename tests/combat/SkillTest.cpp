@@ -332,6 +332,27 @@ TEST_F(SkillTest, HomingShotsWaitUntilAnEnemyIsNearThenFlyAtIt) {
     EXPECT_DOUBLE_EQ(Lost(enemy), 40);  // two shots of 200 % of attack 10
 }
 
+TEST_F(SkillTest, AHomingShotLocksOntoTheEnemyNearItWhateverOrderTheTurretsSortedTheListIn) {
+    StartBattle();
+    // A companion behind the tower sorts the shared list with the far enemy first.
+    CompanionCardStats companion;
+    companion.Id = 21;
+    companion.ATK = 0;
+    companion.delayBtwAttacks = 100;
+    companion.SlotId = "1";
+    companions->SlotPositions.front()->SetPosition({0, 0, -20});
+    SkillCardStats card = BombCard(9, 200, 1, 1, 0);
+    card.isProjectile = true;
+    Equip({card}, {companion});
+    Enemy* far = Standing({0, 0, -17});
+    Enemy* near = Standing({0, 0, 13});
+    scene.Tick(1.1f);
+    Skill(0).button->UseSkill();
+    scene.Tick(1.5f);
+    EXPECT_DOUBLE_EQ(Lost(near), 20);
+    EXPECT_DOUBLE_EQ(Lost(far), 0);
+}
+
 TEST_F(SkillTest, AutoSkillWaitsForAnEnemyInReachAndThenFiresByItself) {
     playerData.autoSkill = true;
     StartBattle();
