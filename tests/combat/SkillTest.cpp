@@ -17,6 +17,7 @@
 #include "combat/ToggleAutoSkill.h"
 #include "core/GameEvents.h"
 #include "platform/Physics.h"
+#include "platform/PhysicsWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -276,6 +277,27 @@ TEST_F(SkillTest, ABlastOverSixEnemiesDamagesExactlyFour) {
     int hit = 0;
     for (Enemy* enemy : enemies) hit += Lost(enemy) > 0;
     EXPECT_EQ(hit, Bomb::kMaxTargets);
+}
+
+TEST_F(SkillTest, AContactBombArmsAfterItsDelayAndBlowsUpOnTheFirstEnemyItTouches) {
+    scene.CreateGameObject("Physics")->AddComponent<platform::PhysicsWorld>();  // steps the contacts
+    StartBattle();
+    Enemy* enemy = Standing({10, 0, 0});
+    GameObject* object = Skill(0).bombManager->bombPooler->GetInstanceFromPool();
+    auto* bomb = object->GetComponent<Bomb>();
+    bomb->useTrigger = true;
+    bomb->triggerDelay = 0.3f;
+    bomb->damage = 7;
+    bomb->radius = 2;
+    bomb->collisionMask = platform::Physics::LayerBit(settings.enemyLayer);
+    object->transform().SetPosition({10.5f, 0, 0});
+    object->SetActive(true);
+    scene.Tick(0.2f);  // lying on the enemy, but not armed yet
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_DOUBLE_EQ(Lost(enemy), 0);
+    scene.Tick(0.2f);
+    EXPECT_FALSE(object->activeSelf());
+    EXPECT_DOUBLE_EQ(Lost(enemy), 7);
 }
 
 TEST_F(SkillTest, SkillBombsHitForTheCardsShareOfTheAttackNeverCritically) {
