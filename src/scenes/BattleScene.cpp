@@ -54,7 +54,6 @@
 #include "save/CardSlotsSaveSection.h"
 #include "save/SaveAndLoad.h"
 #include "scenes/BattleAssets.h"
-#include "scenes/BattleCards.h"
 #include "scenes/BattleHud.h"
 #include "scenes/BattleProgress.h"
 #include "scenes/BattleWorld.h"
@@ -166,7 +165,6 @@ struct Battle {
     Scene& scene;
     const Services& services;
     BattleAssets* assets = nullptr;
-    BattleCards* cards = nullptr;
     GameObject* rules = nullptr;  // inactive until everything is wired
     Spawner* spawner = nullptr;
     CirclePositionFunction* arc = nullptr;
@@ -237,8 +235,7 @@ bool LoadData(Battle& b) {
     ok = b.spawner->LoadAsset(spawner) && b.arc->LoadAsset(spawner) && ok;
     ok = b.scaling->LoadAsset(b.DataFile("enemy_scaling.json")) && ok;
     ok = CheckWorlds(b.DataFile("worlds.json")) && ok;
-    b.cards = BattleCards::Build(b.scene, b.DataFile(AppDatabase_SO::kFileName), b.services.saveFile, b.services.prefs);
-    ok = b.cards && ok;
+
     return ok && CheckSpawnAmounts(b, spawner);
 }
 
@@ -295,7 +292,6 @@ void BuildStats(Battle& b) {
     b.stats->SetDefinitions(b.assets->upgrades);
     b.stats->playerData = &b.playerData();
     b.stats->spawner = b.spawner;
-    if (b.cards) b.stats->cards = &b.cards->source;
     object->SetActive(true);
 }
 

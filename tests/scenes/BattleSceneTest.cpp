@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
 #include "combat/HealthManager.h"
 #include "combat/PlayerTurret.h"
 #include "combat/Spawner.h"
@@ -21,6 +20,7 @@
 #include "platform/MemorySaveFile.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "TempDir.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -108,9 +108,7 @@ TEST_F(BattleSceneTest, BuildsAndStartsTheFirstWaveWithoutErrors) {
     scene.Tick(3);
 
     EXPECT_EQ(log.Count(Log::Level::Error), 0u);
-    // A new game has no card record yet, and the card controller says so.
-    EXPECT_EQ(log.Count(Log::Level::Warning), 1u);
-    EXPECT_TRUE(log.Contains("No data found with key PlayerData"));
+    EXPECT_EQ(log.Count(Log::Level::Warning), 0u);
     ASSERT_NE(Spawner::Instance, nullptr);
     ASSERT_NE(PlayerTurret::Instance, nullptr);
     EXPECT_TRUE(Spawner::Instance->spawnEnemies);
