@@ -5,9 +5,9 @@
 
 namespace rw {
 namespace {
-void ReadDrop(DataFile& document, std::string_view key, SkillDropSettings& drop, bool projectile) {
+bool ReadDrop(DataFile& document, std::string_view key, SkillDropSettings& drop, bool projectile) {
     std::optional<DataFile> d = document.Object(key);
-    if (!d) return;
+    if (!d) return false;
     d->ReadAtLeast("delayBetweenSpawns", drop.delayBetweenSpawns, 0.0f);
     d->ReadAtLeast("delay", drop.delay, 0.0f);
     d->Read("yOffset", drop.yOffset);
@@ -15,7 +15,7 @@ void ReadDrop(DataFile& document, std::string_view key, SkillDropSettings& drop,
         d->ReadAbove("spawnRadius", drop.spawnRadius, 0.0f);
         d->ReadAbove("moveSpeed", drop.moveSpeed, 0.0f);
     }
-    if (!d->ok()) document.Fail(key, "has faults (above)");
+    return d->ok();
 }
 }  // namespace
 
@@ -25,30 +25,34 @@ std::optional<SkillSettings> SkillSettings::Load(const std::filesystem::path& fi
     std::optional<DataFile> document = DataFile::FromJson(*raw, file.string());
     if (!document) return std::nullopt;
     SkillSettings s;
-    if (document->ReadAtLeast("skillSlots", s.skillSlots, 1) && s.skillSlots > 8) {
-        document->Fail("skillSlots", "must be at most 8");
-    }
     document->ReadAtLeast("activeDuration", s.activeDuration, 0.0f);
     document->ReadAtLeast("activeDurationAdd", s.activeDurationAdd, 0.0f);
-    ReadDrop(*document, "bomb", s.bomb, false);
-    ReadDrop(*document, "mine", s.mine, false);
-    ReadDrop(*document, "projectile", s.projectile, true);
+    bool ok = ReadDrop(*document, "bomb", s.bomb, false);
+    ok = ReadDrop(*document, "mine", s.mine, false) && ok;
+    ok = ReadDrop(*document, "projectile", s.projectile, true) && ok;
     const auto slots = raw->find("companionSlots");
     if (slots == raw->end() || !slots->is_array() || slots->empty()) {
         document->Fail("companionSlots", "must be a list of {\"SlotId\", \"x\", \"z\"}");
     } else {
         for (const nlohmann::json& entry : *slots) {
-            std::optional<DataFile> slot = DataFile::FromJson(entry, file.string() + " companionSlots");
             CompanionSlotPoint point;
-            if (!slot || !slot->Read("SlotId", point.SlotId) || !slot->Read("x", point.position.x) ||
-                !slot->Read("z", point.position.z)) {
+            const bool sound = entry.is_object() && entry.contains("SlotId") && entry["SlotId"].is_string() &&
+                               entry.contains("x") && entry["x"].is_number() && entry.contains("z") &&
+                               entry["z"].is_number();
+            if (!sound) {
                 document->Fail("companionSlots", "must be a list of {\"SlotId\", \"x\", \"z\"}");
                 break;
             }
+            point.SlotId = entry["SlotId"].get<std::string>();
+            for (const CompanionSlotPoint& other : s.companionSlots) {
+                if (other.SlotId == point.SlotId)
+                    document->Fail("companionSlots", "names slot \"" + point.SlotId + "\" twice");
+            }
+            point.position = {entry["x"].get<float>(), 0, entry["z"].get<float>()};
             s.companionSlots.push_back(point);
         }
     }
-    if (!document->ok()) return std::nullopt;
+    if (!ok || !document->ok()) return std::nullopt;
     return s;
 }
 

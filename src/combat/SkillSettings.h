@@ -26,7 +26,6 @@ struct CompanionSlotPoint {
 
 // The skills' and companions' scene values (assets/data/skills.json).
 struct SkillSettings {
-    int32_t skillSlots = 5;  // skill buttons under the battle view
     float activeDuration = 3;
     float activeDurationAdd = 1;
     SkillDropSettings bomb;

@@ -587,6 +587,9 @@ void BuildSkillBattle(Battle& b) {
     links.playerData = &b.playerData();
     links.cards = b.stats->cards;
     links.settings = &b.assets->skills;
+    const AppDatabase_SO* cards = b.cards.database();
+    const Category_SO* skills = cards ? cards->GetCategoryData(CardCategoryEnum::Skill) : nullptr;
+    links.skillSlots = skills ? static_cast<int32_t>(skills->Slots.size()) : 0;
     links.tower = &b.settings();
     links.spawnArc = b.arc;
     links.companionSlots = TowerSwitch::Instance ? TowerSwitch::Instance->slotTransform : nullptr;

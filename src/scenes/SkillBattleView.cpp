@@ -141,7 +141,7 @@ public:
 
 void BuildAutoToggle(GameObject* bar, const SkillBattleLinks& links) {
     platform::Button* button = UIFactory::CreateButton(bar, "AutoSkillButton", "", kSlotBack);
-    const int32_t count = links.settings->skillSlots;
+    const int32_t count = links.skillSlots;
     const float x = BarLeft(count) + static_cast<float>(count) * (kButtonSize + kButtonGap) + kToggleWidth / 2;
     UIFactory::RectOf(button)->Place({0.5f, 1}, {x, -14}, {kToggleWidth, 120});
     if (auto* back = button->GetComponent<Image>()) back->cornerRadius = 30;
@@ -196,8 +196,8 @@ void BuildSkills(Scene& scene, const SkillBattleLinks& links, GameObject* bar) {
     const platform::Audio::ClipId explosion =
         links.audio ? links.audio->Clip("bombExplosion") : platform::Audio::kNoClip;
     const platform::Audio::ClipId launch = links.audio ? links.audio->Clip("skillLaunch") : platform::Audio::kNoClip;
-    for (int32_t i = 0; i < links.settings->skillSlots; ++i) {
-        SkillUIReferences* ui = BuildSlot(bar, i, links.settings->skillSlots, controls->slots);
+    for (int32_t i = 0; i < links.skillSlots; ++i) {
+        SkillUIReferences* ui = BuildSlot(bar, i, links.skillSlots, controls->slots);
         skills->slotReferences.push_back(ui);
         skills->slotViews.push_back(ui->button->gameObject());
         ui->button->gameObject()->SetActive(false);

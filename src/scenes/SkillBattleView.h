@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -25,6 +26,7 @@ struct SkillBattleLinks {
     PlayerData* playerData = nullptr;
     const CardBonusSource* cards = nullptr;
     const SkillSettings* settings = nullptr;
+    int32_t skillSlots = 0;  // the catalogue's skill slots: one button each
     const TowerSettings* tower = nullptr;
     const CirclePositionFunction* spawnArc = nullptr;
     platform::Transform* companionSlots = nullptr;  // moves with the tower's level
