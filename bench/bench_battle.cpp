@@ -5,8 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
+#include "cards/CardEquipHelper.h"
+#include "cards/DatabaseController.h"
+#include "combat/BombManager.h"
+#include "combat/CompanionObjects.h"
 #include "combat/EnemiesManager.h"
 #include "combat/Enemy.h"
 #include "combat/HealthManager.h"
@@ -14,6 +19,7 @@
 #include "combat/MainProjectileManager.h"
 #include "combat/ObjectPooler.h"
 #include "combat/PlayerTurret.h"
+#include "combat/SkillsObjects.h"
 #include "combat/SpawnedEnemy.h"
 #include "combat/Spawner.h"
 #include "platform/Log.h"
@@ -73,17 +79,23 @@ struct Files {
 };
 
 // The battle scene with 40 enemies and a boss standing in reach, the tower and four companions firing every
-// frame, and slow stray shots that keep at least 100 projectiles in the air.
+// frame, and slow stray shots that keep at least 100 projectiles in the air. With `equipCards`, every skill
+// slot holds a skill (bombs, mines and homing shots) used whenever it is ready with no cooldown, and the four
+// companions are the equipped companion cards instead of bare turrets.
 class FullBattle {
 public:
-    FullBattle() {
+    explicit FullBattle(bool equipCards = false) {
         platform::Log::SetQuiet(true);
         platform::Random::Global().Seed(3);
         BuildBattleScene(scene_, files_.Options());
         scene_.RunFrames(1);  // every Start; the spawner begins its first wave
         Spawner::Instance->StopModes();
         MakeTowerTireless();
-        for (int i = 0; i < kCompanions; ++i) AddCompanion(i);
+        if (equipCards) {
+            EquipEverySlot();
+        } else {
+            for (int i = 0; i < kCompanions; ++i) AddCompanion(i);
+        }
         PlaceEnemies();
         MakeStrays();
     }
@@ -108,6 +120,22 @@ private:
         stats->attackSpeed->startValue = 100;  // a shot every frame
         stats->criticalChance->startValue = 30;
         stats->UpdateAllStats();
+    }
+
+    void EquipEverySlot() {
+        shots_ = PlayerTurret::Instance->GetComponent<MainProjectileManager>()->projectilePool;
+        const int32_t skills[] = {2, 3, 7, 8, 10};  // bombs, mines, homing shots, bombs, homing shots
+        const int32_t companions[] = {3, 7, 12, 17};
+        for (int i = 0; i < 5; ++i) Equip(CardCategoryEnum::Skill, skills[i], i);
+        for (int i = 0; i < kCompanions; ++i) Equip(CardCategoryEnum::Companion, companions[i], i);
+        PlayerData& player = scene_.FindObjectOfType<BattleAssets>()->playerData;
+        player.autoSkill = true;
+        player.skipSkillCooldown = true;
+    }
+
+    static void Equip(CardCategoryEnum category, int32_t id, int slot) {
+        DatabaseController::FindCard(category, id)->Data->IsUnlocked = true;
+        CardEquipHelper::EquipCard(category, id, std::to_string(slot + 1));
     }
 
     void AddCompanion(int index) {
@@ -191,6 +219,28 @@ void BM_BattleFrameFullLoad(benchmark::State& state) {
     state.counters["projectiles_in_flight"] = battle.Flying();
 }
 BENCHMARK(BM_BattleFrameFullLoad)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same load with every skill and companion slot filled: volleys drop, blast and home in without pause.
+void BM_BattleFrameFullLoadAllCards(benchmark::State& state) {
+    FullBattle battle(true);
+    // Three minutes of play: the damage numbers' pools, fed in bursts by the blasts, take that long to reach
+    // their largest size.
+    for (int i = 0; i < 10800; ++i) battle.Frame();
+    const int64_t before = gAllocations.load();
+    for (auto _ : state) battle.Frame();
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+    state.counters["projectiles_in_flight"] = battle.Flying();
+    int32_t skills = 0;
+    for (const SkillsObjects::Skill& skill : SkillsObjects::Instance->Skills) skills += skill.cardId != 0;
+    int32_t companions = 0;
+    for (const CompanionObjects::Companion& companion : CompanionObjects::Instance->Companions) {
+        companions += companion.cardId != 0;
+    }
+    state.counters["skills_equipped"] = skills;
+    state.counters["companions_equipped"] = companions;
+}
+BENCHMARK(BM_BattleFrameFullLoadAllCards)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A headless session of 720 game seconds at the game speed given, as the simulator plays it.
 void BM_HeadlessSession720(benchmark::State& state) {

@@ -49,15 +49,29 @@ int32_t EquippedCardsBonusSource::EquippedSkillCount() const { return EquippedCo
 SkillCardStats EquippedCardsBonusSource::EquippedSkill(int32_t position) const {
     const Card_SO* card = Equipped(CardCategoryEnum::Skill, position);
     if (!card) return {};
-    return {card->ATK, card->Amount, card->Cooldown, card->AoE, card->targetsEnemy, card->isProjectile, card->isMine};
+    SkillCardStats stats{card->ATK,          card->Amount,       card->Cooldown, card->AoE,
+                         card->targetsEnemy, card->isProjectile, card->isMine};
+    stats.Id = card->Id;
+    stats.Name = card->Name;
+    stats.icon = card->Image;
+    if (card->Rarity) stats.color = card->Rarity->RarityColor;
+    return stats;
 }
 
 int32_t EquippedCardsBonusSource::EquippedCompanionCount() const { return EquippedCount(CardCategoryEnum::Companion); }
 
 CompanionCardStats EquippedCardsBonusSource::EquippedCompanion(int32_t position) const {
-    const Card_SO* card = Equipped(CardCategoryEnum::Companion, position);
+    if (!DatabaseController::instance) return {};
+    const Card* equipped = CardEquipHelper::GetEquippedCard(CardCategoryEnum::Companion, position);
+    const Card_SO* card = equipped ? equipped->Info : nullptr;
     if (!card) return {};
-    return {card->ATK, card->delayBtwAttacks};
+    CompanionCardStats stats{card->ATK, card->delayBtwAttacks};
+    stats.Id = card->Id;
+    stats.Name = card->Name;
+    stats.icon = card->Image;
+    if (card->Rarity) stats.color = card->Rarity->RarityColor;
+    stats.SlotId = equipped->Data->EquippedSlotId;
+    return stats;
 }
 
 }  // namespace rw

@@ -44,17 +44,26 @@ void MainProjectile::Update() {
     if (gameObject()->activeSelf() && platform::Time::time >= vanishAt_) gameObject()->SetActive(false);
 }
 
+// Locks onto the nearest living enemy within the shooter's reach of the shot. Not simply the front of the shared
+// list: every companion re-sorts that list by its own distance, so its front may stand anywhere.
 void MainProjectile::WaitForTarget() {
     const PlayerTurret* shooter = playerTurret;
     if (!EnemiesManager::Instance || !shooter || !shooter->CurrentEnemyTarget) return;
-    const auto& enemies = EnemiesManager::Instance->GetEnemies();
-    if (enemies.empty()) return;
-    const Vector3 first = enemies.front()->transform().position();
-    if (Vector3::Distance(first, transform().position()) >= shooter->attackRange * 0.5f) return;
-    const Enemy* enemy = enemies.front()->GetComponent<Enemy>();
-    const Vector3 aim = enemy && enemy->aimPosition ? enemy->aimPosition->position()
-                                                    : shooter->CurrentEnemyTarget->transform().position();
-    transform().LookAt(aim);
+    const float reach = shooter->attackRange * 0.5f;
+    const Vector3 own = transform().position();
+    const Enemy* nearest = nullptr;
+    float best = reach * reach;
+    for (platform::GameObject* object : EnemiesManager::Instance->GetEnemies()) {
+        const Enemy* enemy = object->GetComponent<Enemy>();
+        if (!enemy || !enemy->enemyHealth || enemy->enemyHealth->CurrentHealth <= 0) continue;
+        const float d = (object->transform().position() - own).sqrMagnitude();
+        if (d < best) {
+            best = d;
+            nearest = enemy;
+        }
+    }
+    if (!nearest) return;
+    transform().LookAt(nearest->aimPosition ? nearest->aimPosition->position() : nearest->transform().position());
     waitForEnemy = false;
 }
 

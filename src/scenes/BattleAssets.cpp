@@ -15,7 +15,9 @@ bool BattleAssets::Load(const std::filesystem::path& dataDir, platform::Audio& a
     if (catalogue) enemies = std::move(*catalogue);
     std::optional<AudioManager::Libraries> libraries = AudioManager::LoadLibraries(dataDir / "sounds.json", audio);
     if (libraries) sounds = std::move(*libraries);
-    const bool ok = definitions && towerSettings && catalogue && libraries;
+    std::optional<SkillSettings> skillSettings = SkillSettings::Load(dataDir / "skills.json");
+    if (skillSettings) skills = std::move(*skillSettings);
+    const bool ok = definitions && towerSettings && catalogue && libraries && skillSettings;
     return LoadEffects(dataDir / "effects.json") && ok;
 }
 

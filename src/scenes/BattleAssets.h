@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/EnemyCatalogue.h"
+#include "combat/SkillSettings.h"
 #include "combat/TowerSettings.h"
 #include "core/PlayerData.h"
 #include "platform/Component.h"
@@ -30,6 +31,7 @@ public:
     PlayerData playerData;
     std::vector<UpgradesData> upgrades;
     TowerSettings tower;
+    SkillSettings skills;
     EnemyCatalogue enemies;
     std::map<std::string, AnimateFXSettings, std::less<>> effects;
     AudioManager::Libraries sounds;

@@ -21,6 +21,7 @@
 #include "combat/MainProjectileManager.h"
 #include "combat/PlayerTurret.h"
 #include "combat/PoolManager.h"
+#include "combat/SkillsObjects.h"
 #include "combat/Spawner.h"
 #include "combat/StageMenuView.h"
 #include "combat/TowerDamageIndication.h"
@@ -69,6 +70,7 @@
 #include "scenes/CurrencyBarView.h"
 #include "scenes/DeathScreenView.h"
 #include "scenes/ScreenAnchor.h"
+#include "scenes/SkillBattleView.h"
 #include "scenes/TowerView.h"
 #include "settings/AudioConfigurationChangeHandler.h"
 #include "settings/AudioManager.h"
@@ -683,8 +685,30 @@ void BuildDungeons(Battle& b, const MenuBarView& menu) {
     b.links->dungeonFailed = [manager](BattleLinks::DungeonFailReason reason) { manager->DungeonFailed(reason); };
 }
 
+// The skill bar under the battle view and the companions beside the tower, fed by the equipped cards.
+void BuildSkillBattle(Battle& b) {
+    SkillBattleLinks links;
+    links.screen = b.hud.screen;
+    links.words = &b.words();
+    links.playerData = &b.playerData();
+    links.cards = b.stats->cards;
+    links.settings = &b.assets->skills;
+    const AppDatabase_SO* cards = b.cards.database();
+    const Category_SO* skills = cards ? cards->GetCategoryData(CardCategoryEnum::Skill) : nullptr;
+    links.skillSlots = skills ? static_cast<int32_t>(skills->Slots.size()) : 0;
+    links.tower = &b.settings();
+    links.spawnArc = b.arc;
+    links.companionSlots = TowerSwitch::Instance ? TowerSwitch::Instance->slotTransform : nullptr;
+    links.audio = &b.services.audio;
+    BuildSkillsAndCompanions(b.scene, links);
+    b.links->restartSkills = [] {
+        if (SkillsObjects::Instance) SkillsObjects::Instance->RestartSkills();
+    };
+}
+
 // The features around the battle, one line each, in the order they draw.
 void AddFeatures(Battle& b) {
+    BuildSkillBattle(b);  // under the menu's pages
     GameObject* menus = platform::UIFactory::CreateCanvas(b.scene, "Battle Menus", ScreenLayers::kMenus)->gameObject();
     const MenuBarView menu =
         BuildMenuBar(platform::UIFactory::CreateSafeArea(menus)->gameObject(), b.camera, b.words(), &b.services.app);

@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <string>
+
+#include "platform/Color.h"
 
 namespace rw {
 
@@ -12,12 +15,22 @@ struct SkillCardStats {
     bool targetsEnemy = false;
     bool isProjectile = false;
     bool isMine = false;
+    // What the battle needs to tell the cards apart and draw them.
+    int32_t Id = 0;
+    std::string Name = {};
+    std::string icon = {};                             // the card's icon, by the icon painter's name
+    platform::Color color = platform::Color::white();  // its rarity's colour
 };
 
 // What the attack-strength estimate reads of one equipped companion card.
 struct CompanionCardStats {
     double ATK = 0;
     float delayBtwAttacks = 0;
+    int32_t Id = 0;
+    std::string Name = {};
+    std::string icon = {};
+    platform::Color color = platform::Color::white();
+    std::string SlotId = {};  // the slot it is equipped in: the companion stands at the point of that name
 };
 
 // Where the stats find the gear-card bonuses: the cards in the first weapon and armor slots, the owned-card

@@ -12,6 +12,7 @@
 #include "combat/EnemyHealth.h"
 #include "combat/EnemySkins.h"
 #include "combat/MainProjectile.h"
+#include "combat/SkillSettings.h"
 #include "combat/TowerSettings.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
@@ -176,6 +177,39 @@ TEST(TowerSettings, FaultsNameTheFileAndTheKey) {
         const auto path = Write("tower.json", c.text);
         EXPECT_FALSE(TowerSettings::Load(path)) << c.line;
         EXPECT_TRUE(log.Contains("Invalid data in " + path.string() + ": " + c.line)) << c.line;
+    }
+}
+
+TEST(SkillSettings, ShippedSettingsLoadAndFaultsNameTheFileAndTheKey) {
+    const auto shippedSettings = SkillSettings::Load(kData + "skills.json");
+    ASSERT_TRUE(shippedSettings);
+    EXPECT_FALSE(shippedSettings->companionSlots.empty());
+
+    std::ifstream in(kData + "skills.json");
+    const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto edit = [&](const std::string& from, const std::string& to) {
+        std::string text = shipped;
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    struct Case {
+        std::string text;
+        std::string line;
+    };
+    const Case cases[] = {
+        {edit("\"activeDuration\": 3", "\"activeDuration\": -3"), "key \"activeDuration\" must be at least 0"},
+        {edit("\"delay\": 0.6", "\"delay\": -1"), "key \"bomb.delay\" must be at least 0"},
+        {edit("\"spawnRadius\": 5", "\"spawnRadius\": 0"), "key \"projectile.spawnRadius\" must be above 0"},
+        {edit("\"SlotId\": \"2\"", "\"SlotId\": \"1\""), "key \"companionSlots\" names slot \"1\" twice"},
+        {edit("\"x\": -4.2", "\"left\": -4.2"), "key \"companionSlots\" must be a list of {\"SlotId\", \"x\", \"z\"}"},
+    };
+    for (const Case& c : cases) {
+        platform::LogCapture log;
+        const auto path = Write("skills.json", c.text);
+        EXPECT_FALSE(SkillSettings::Load(path)) << c.line;
+        EXPECT_TRUE(log.Contains("Invalid data in " + path.string() + ": " + c.line)) << c.line;
+        EXPECT_EQ(log.Count(platform::Log::Level::Error), 1u) << c.line;
     }
 }
 

@@ -155,6 +155,22 @@ std::vector<float> PlayerHit(int rate, float pitch) {
         .Take();
 }
 
+// A skill's bomb: a dull rumble under a deep falling thump.
+std::vector<float> Explosion(int rate) {
+    return Buffer(rate, 0.75f)
+        .Add(Noise{0, 0.7f, 0.75f, 0.8f, 6})
+        .Add(Tone{0, 0.5f, 110, 32, Wave::Sine, 0.9f, 0.003f, 7})
+        .Take();
+}
+
+// A homing shot appearing: a short rising shimmer.
+std::vector<float> SkillLaunch(int rate) {
+    return Buffer(rate, 0.3f)
+        .Add(Tone{0, 0.28f, 420, 1300, Wave::Sine, 0.3f, 0.01f, 9})
+        .Add(Noise{0, 0.2f, 0.12f, 0.6f, 14})
+        .Take();
+}
+
 std::vector<float> Click(int rate, float freq) {
     return Buffer(rate, 0.06f).Add(Tone{0, 0.05f, freq, freq * 0.8f, Wave::Sine, 0.6f, 0.001f, 60}).Take();
 }
@@ -256,6 +272,8 @@ const std::vector<std::pair<const char*, Recipe>>& Recipes() {
         {"enemyAttackB", [](int r) { return EnemyAttack(r, 0.75f); }},
         {"playerHitA", [](int r) { return PlayerHit(r, 1.f); }},
         {"playerHitB", [](int r) { return PlayerHit(r, 0.8f); }},
+        {"bombExplosion", Explosion},
+        {"skillLaunch", SkillLaunch},
         {"ClickA", [](int r) { return Click(r, 1200); }},
         {"ClickB", [](int r) { return Click(r, 950); }},
         {"ClickC", [](int r) { return Click(r, 1500); }},
