@@ -36,8 +36,8 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 using namespace rw;
-using bench::FullBattle;
 using bench::Files;
+using bench::FullBattle;
 
 void BM_BattleFrameFullLoad(benchmark::State& state) {
     FullBattle battle;

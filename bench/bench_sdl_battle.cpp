@@ -81,11 +81,7 @@ void BM_WindowPacedFullLoad(benchmark::State& state) {
     }
     state.counters["frames_per_second"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_WindowPacedFullLoad)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(kFrames)
-    ->Repetitions(1)
-    ->UseRealTime();
+BENCHMARK(BM_WindowPacedFullLoad)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(1)->UseRealTime();
 
 }  // namespace
 
