@@ -40,8 +40,8 @@ std::unique_ptr<GameHost> OpenHost(benchmark::State& state) {
     return host;
 }
 
-// One frame as the window runs it, as fast as it can: the cpu column is the frame's CPU time, the
-// frames_per_second counter the throughput over 600 frames.
+// One frame as the window runs it, as fast as it can: the cpu column is the frame's CPU time in this
+// thread, real the wall time (with the display's share), frames_per_second the throughput over 600 frames.
 void BM_WindowFrameFullLoad(benchmark::State& state) {
     auto host = OpenHost(state);
     if (!host) return;
@@ -61,6 +61,7 @@ void BM_WindowFrameFullLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrameFullLoad)
     ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(kFrames)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);

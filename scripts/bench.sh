@@ -49,6 +49,8 @@ for b in runs:
         continue
     name = f"{program}/{b['run_name']}"
     unit = b.get("time_unit", "ns")
+    if b.get("label"):
+        print(f"{name} label\t{b['label']}\t-")
     print(f"{name} real\t{b['real_time']:.4g}\t{unit}")
     print(f"{name} cpu\t{b['cpu_time']:.4g}\t{unit}")
     for key, value in b.items():
@@ -59,7 +61,7 @@ done
 
 # The simulator: 720 game seconds at speed 1 for seeds 1 to 5, and once at speed 10.
 median() { sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
-sim_rate() { "$build/ringward-sim" --quiet "$@" | awk '/simulated to wall:/ {sub("x","",$4); print $4}'; }
+sim_rate() { "$build/ringward-sim" --quiet "$@" 2>/dev/null | awk '/simulated to wall:/ {sub("x","",$4); print $4}'; }
 if [[ -x "$build/ringward-sim" ]]; then
   echo "running ringward-sim" >&2
   for seed in 1 2 3 4 5; do sim_rate --seconds 720 --seed "$seed"; done | median >"$work/sim1"
@@ -73,12 +75,12 @@ fi
 if [[ -x "$build/ringward" ]] && have_display; then
   echo "running ringward (window)" >&2
   for i in 1 2 3; do
-    rm -rf "$work/start"
+    rm -rf "$work/start-data"
     /usr/bin/time -f '%e' -o "$work/start.time" "$build/ringward" --width 1080 --height 1920 \
-      --data-dir "$work/start" --frames 1 >/dev/null 2>&1
+      --data-dir "$work/start-data" --frames 1 >/dev/null 2>&1
     awk '{print $1 * 1000}' "$work/start.time"
-  done | median >"$work/start"
-  row "ringward window cold start to first frame" "$(cat "$work/start")" "ms"
+  done | median >"$work/start.ms"
+  row "ringward window cold start to first frame" "$(cat "$work/start.ms")" "ms"
   rm -rf "$work/rss"
   /usr/bin/time -f '%M %e' -o "$work/rss.time" "$build/ringward" --width 1080 --height 1920 \
     --data-dir "$work/rss" --frames 600 --press "Accept@60" --press "Start Button@200" >/dev/null 2>&1
