@@ -64,11 +64,16 @@ void BM_HeadlessSession720(benchmark::State& state) {
         state.ResumeTiming();
         while (platform::Time::time < kSeconds) scene->Step(platform::Time::fixedStep);
         state.PauseTiming();
+        // What every frame walks over, whether or not it draws or does anything.
+        state.counters["components"] = static_cast<double>(scene->FindObjectsOfType<platform::Component>(true).size());
         scene.reset();
         state.ResumeTiming();
     }
     state.counters["game_seconds_per_wall_second"] =
         benchmark::Counter(kSeconds, benchmark::Counter::kIsIterationInvariantRate);
+    const double frames = kSeconds / static_cast<double>(platform::Time::fixedStep * state.range(0));
+    state.counters["us_per_frame"] =
+        benchmark::Counter(frames * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_HeadlessSession720)
     ->ArgName("speed")

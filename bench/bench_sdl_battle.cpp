@@ -40,8 +40,9 @@ std::unique_ptr<GameHost> OpenHost(benchmark::State& state) {
     return host;
 }
 
-// One frame as the window runs it, as fast as it can: the cpu column is the frame's CPU time in this
-// thread, real the wall time (with the display's share), frames_per_second the throughput over 600 frames.
+// One frame as the window runs it, as fast as it can: the cpu column is the frame's CPU time in the whole
+// process (a software GL driver draws on threads of its own), real the wall time (with the display
+// server's share), frames_per_second the throughput over 600 frames.
 void BM_WindowFrameFullLoad(benchmark::State& state) {
     auto host = OpenHost(state);
     if (!host) return;
@@ -61,6 +62,7 @@ void BM_WindowFrameFullLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFrameFullLoad)
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Iterations(kFrames)
     ->Repetitions(3)
