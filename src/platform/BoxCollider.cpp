@@ -7,9 +7,12 @@
 namespace rw::platform {
 
 Box BoxCollider::WorldBox() const {
+    const uint64_t version = transform().worldVersion();
+    if (kept_.version == version && SameBits(kept_.center, center) && SameBits(kept_.size, size)) return kept_.box;
     Vector3 s = transform().lossyScale();
     Vector3 half{std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)};
-    return {transform().TransformPoint(center), half * 0.5f, transform().rotation()};
+    kept_ = {version, center, size, {transform().TransformPoint(center), half * 0.5f, transform().rotation()}};
+    return kept_.box;
 }
 
 Sphere BoxCollider::WorldBounds() const {

@@ -15,6 +15,16 @@ public:
     bool OverlapsSphere(const Sphere& sphere) const override;
     bool OverlapsBox(const Box& box) const override;
     bool Overlaps(const Collider& other) const override { return other.OverlapsBox(WorldBox()); }
+
+private:
+    // The world box, kept while the transform's version, the centre and the size stay the same.
+    struct Kept {
+        uint64_t version = 0;
+        Vector3 center;
+        Vector3 size;
+        Box box;
+    };
+    mutable Kept kept_;
 };
 
 }  // namespace rw::platform

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,13 @@ public:
     virtual bool Overlaps(const Collider& other) const = 0;
 
 protected:
+    // Whether a kept world shape is still the one the current fields give; compares bits so that no
+    // change, however small, is missed.
+    template <typename T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
+
     void OnEnable() final;
     void OnDisable() final;
 };

@@ -35,6 +35,7 @@ Component::RoutineId Component::StartCoroutine(Routine routine) {
     slot->id = ++nextRoutineId_;
     RoutineSlot* raw = slot.get();
     routines_.push_back(std::move(slot));
+    if (!listedForTimers_) scene()->ListForTimers(this);
     ++advancing_;
     raw->running = true;
     bool finished = raw->routine.Begin();
@@ -95,6 +96,7 @@ void Component::Invoke(std::function<void()> fn, float delay, std::string name) 
 void Component::InvokeRepeating(std::function<void()> fn, float delay, float rate, std::string name) {
     if (destroyed_) return;
     invokes_.push_back(InvokeSlot{std::move(fn), Time::time + delay, rate, std::move(name), false});
+    if (!listedForTimers_ && gameObject_) scene()->ListForTimers(this);
 }
 
 void Component::CancelInvoke() {
@@ -140,6 +142,7 @@ void Component::DoAwake() {
 void Component::DoEnable() {
     if (enabledState_ || destroyed_ || !enabled_) return;
     enabledState_ = true;
+    if (!started_) scene()->QueueStart(this);
     OnEnable();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Routine.h"
@@ -56,6 +57,12 @@ public:
     std::weak_ptr<void> LifeToken() const { return lifeToken_; }
 
 protected:
+    // For a component type that overrides neither Update nor LateUpdate, called from its constructor with
+    // its own type: the scene then leaves objects of exactly that type out of those two passes, which
+    // thousands of UI parts would otherwise fill with empty calls. A type derived from it is not left
+    // out, since it may override them.
+    void DeclareNoFrameCalls(const std::type_info& type) { noFrameCallsType_ = &type; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -101,6 +108,10 @@ private:
     bool destroyed_ = false;
     bool destroyPending_ = false;  // Destroy was called; freed at the end of the frame
     int advancing_ = 0;
+    uint64_t order_ = 0;            // when it joined its scene; the order of every frame pass
+    bool listedForTimers_ = false;  // in its scene's list of components that have had timers
+    bool queuedForStart_ = false;   // in its scene's list of enabled components not started yet
+    const std::type_info* noFrameCallsType_ = nullptr;
     std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     std::vector<InvokeSlot> invokes_;

@@ -1,5 +1,7 @@
 #include "platform/Physics.h"
 
+#include <algorithm>
+
 #include "platform/Collider.h"
 #include "platform/Scene.h"
 #include "platform/SceneRegistry.h"
@@ -15,6 +17,26 @@ const std::vector<Collider*>& LiveColliders() { return SceneRegistry<Collider>::
 bool TakesPart(const Collider* c, uint32_t layerMask) {
     if (c->IsDestroyed()) return false;
     return (Physics::LayerBit(c->gameObject()->layer) & layerMask) != 0;
+}
+
+// A collider is tested exactly only when the query can reach its enclosing sphere at all. The margin is
+// generous so that rounding never drops a hit the exact test finds; a value that is not a number keeps
+// the collider, as the exact test decides those.
+float Margin(float reach, float along) { return 1e-3f * (reach + std::fabs(along) + 1); }
+
+bool CastCanReach(const Ray& ray, float radius, float maxDistance, const Sphere& bounds) {
+    const Vector3 toCenter = bounds.center - ray.origin;
+    const float along = std::min(std::max(Vector3::Dot(toCenter, ray.direction), 0.f), maxDistance);
+    const Vector3 closest = ray.origin + ray.direction * along;
+    const float reach = bounds.radius + radius;
+    const float limit = reach + Margin(reach, along);
+    return !((bounds.center - closest).sqrMagnitude() > limit * limit);
+}
+
+bool OverlapCanReach(const Sphere& sphere, const Sphere& bounds) {
+    const float reach = bounds.radius + sphere.radius;
+    const float limit = reach + Margin(reach, 0);
+    return !((bounds.center - sphere.center).sqrMagnitude() > limit * limit);
 }
 
 }  // namespace
@@ -33,7 +55,7 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
     RaycastHit best;
     best.distance = maxDistance;
     for (Collider* c : LiveColliders()) {
-        if (!TakesPart(c, layerMask)) continue;
+        if (!TakesPart(c, layerMask) || !CastCanReach(ray, radius, best.distance, c->WorldBounds())) continue;
         auto h = c->Cast(ray, radius, best.distance);
         if (!h || (best.collider && h->distance >= best.distance)) continue;
         best = RaycastHit{c, h->point, h->normal, h->distance};
@@ -46,7 +68,9 @@ size_t Physics::OverlapSphere(const Vector3& center, float radius, uint32_t laye
     out.clear();
     Sphere sphere{center, radius};
     for (Collider* c : LiveColliders()) {
-        if (TakesPart(c, layerMask) && c->OverlapsSphere(sphere)) out.push_back(c);
+        if (TakesPart(c, layerMask) && OverlapCanReach(sphere, c->WorldBounds()) && c->OverlapsSphere(sphere)) {
+            out.push_back(c);
+        }
     }
     return out.size();
 }

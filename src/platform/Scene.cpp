@@ -1,6 +1,7 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/Time.h"
 
@@ -18,6 +19,9 @@ Scene::~Scene() {
         if (!c->destroyed_) c->DoDestroy();
     }
     components_.clear();
+    frameCallers_.clear();
+    startQueue_.clear();
+    timed_.clear();
     objects_.clear();
     if (current_ == this) current_ = nullptr;
 }
@@ -54,6 +58,34 @@ bool Scene::Alive(const Component* c, bool includeInactive) {
     return !c->IsDestroyed() && (includeInactive || c->gameObject()->activeInHierarchy());
 }
 
+void Scene::Register(Component* component) {
+    component->order_ = nextOrder_++;
+    components_.push_back(component);
+    const std::type_info* quiet = component->noFrameCallsType_;
+    if (!quiet || typeid(*component) != *quiet) frameCallers_.push_back(component);
+    if (component->HasTimers()) ListForTimers(component);
+}
+
+void Scene::InsertInOrder(std::vector<Component*>& list, Component* component, size_t& cursor) {
+    const auto at = std::upper_bound(list.begin(), list.end(), component->order_,
+                                     [](uint64_t order, const Component* c) { return order < c->order_; });
+    const auto index = static_cast<size_t>(at - list.begin());
+    list.insert(at, component);
+    if (index <= cursor) ++cursor;
+}
+
+void Scene::ListForTimers(Component* component) {
+    if (component->listedForTimers_) return;
+    component->listedForTimers_ = true;
+    InsertInOrder(timed_, component, timedCursor_);
+}
+
+void Scene::QueueStart(Component* component) {
+    if (component->queuedForStart_) return;
+    component->queuedForStart_ = true;
+    InsertInOrder(startQueue_, component, startCursor_);
+}
+
 void Scene::Step(float realSeconds) {
     Time::unscaledDeltaTime = realSeconds;
     Time::deltaTime = realSeconds * Time::timeScale;
@@ -61,34 +93,47 @@ void Scene::Step(float realSeconds) {
     Time::time += static_cast<double>(Time::deltaTime);
     ++Time::frameCount;
 
-    const size_t count = components_.size();  // components added this frame wait for the next
+    // Components added during this frame wait for the next.
+    const size_t callers = frameCallers_.size();
+    const uint64_t joinedBefore = nextOrder_;
     // OnEnable has run and OnDisable has not: enabled, awake and active in the hierarchy, in one flag.
-    auto live = [this](size_t i) {
-        Component* c = components_[i];
-        return c->enabledState_ && !c->destroyPending_ && !c->destroyed_ ? c : nullptr;
-    };
-    for (size_t i = 0; i < count; ++i) {
-        if (Component* c = live(i); c && !c->started_) c->DoStart();
+    auto live = [](Component* c) { return c->enabledState_ && !c->destroyPending_ && !c->destroyed_ ? c : nullptr; };
+    for (startCursor_ = 0; startCursor_ < startQueue_.size(); ++startCursor_) {
+        Component* c = startQueue_[startCursor_];
+        if (c->order_ >= joinedBefore) continue;
+        if (live(c) && !c->started_) c->DoStart();
     }
-    for (size_t i = 0; i < count; ++i) {
-        if (Component* c = live(i); c && c->started_) c->Update();
+    startCursor_ = 0;
+    // What started, or went before it could, leaves the queue; enabling it again queues it again.
+    std::erase_if(startQueue_, [joinedBefore](Component* c) {
+        const bool waits = !c->started_ && !c->destroyed_ && (c->enabledState_ || c->order_ >= joinedBefore);
+        if (!waits) c->queuedForStart_ = false;
+        return !waits;
+    });
+    for (size_t i = 0; i < callers; ++i) {
+        if (Component* c = live(frameCallers_[i]); c && c->started_) c->Update();
     }
     Routine::currentPhase = Routine::Phase::Update;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+    // Index loops with a cursor that insertions keep in place: a component that gets its first timer
+    // during the pass is visited if it comes later in creation order, as in a walk over all components.
+    for (timedCursor_ = 0; timedCursor_ < timed_.size(); ++timedCursor_) {
+        Component* c = timed_[timedCursor_];
+        if (c->order_ >= joinedBefore) continue;
         if (!c->HasTimers() || c->IsDestroyed() || !c->gameObject()->activeInHierarchy()) continue;
         c->AdvanceInvokes();
         if (!c->routines_.empty()) c->AdvanceRoutines(Routine::Phase::Update);
     }
-    for (size_t i = 0; i < count; ++i) {
-        if (Component* c = live(i); c && c->started_) c->LateUpdate();
+    for (size_t i = 0; i < callers; ++i) {
+        if (Component* c = live(frameCallers_[i]); c && c->started_) c->LateUpdate();
     }
     Routine::currentPhase = Routine::Phase::EndOfFrame;
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+    for (timedCursor_ = 0; timedCursor_ < timed_.size(); ++timedCursor_) {
+        Component* c = timed_[timedCursor_];
+        if (c->order_ >= joinedBefore) continue;
         if (c->routines_.empty() || c->IsDestroyed() || !c->gameObject()->activeInHierarchy()) continue;
         c->AdvanceRoutines(Routine::Phase::EndOfFrame);
     }
+    timedCursor_ = 0;
     Routine::currentPhase = Routine::Phase::Update;
     FlushDestroyed();
 }
@@ -125,6 +170,9 @@ void Scene::FlushDestroyed() {
         for (GameObject* o : objects) TearDown(o);
         for (GameObject* o : objects) o->transform().SetParent(nullptr, true);
         std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+        std::erase_if(frameCallers_, [](Component* c) { return c->destroyed_; });
+        std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
+        std::erase_if(timed_, [](Component* c) { return c->destroyed_; });
         for (Component* c : comps) {
             auto& list = c->gameObject_->components_;
             std::erase_if(list, [c](const auto& p) { return p.get() == c; });

@@ -53,7 +53,15 @@ public:
 
 private:
     friend class GameObject;
-    void Register(Component* component) { components_.push_back(component); }
+    friend class Component;
+    void Register(Component* component);
+    // Called once per component, when it first gets a routine or an invoke.
+    void ListForTimers(Component* component);
+    // Called when a component that has not started is enabled.
+    void QueueStart(Component* component);
+    // Puts a component into a list kept in creation order; a pass over the list at `cursor` stays on the
+    // component it is at.
+    static void InsertInOrder(std::vector<Component*>& list, Component* component, size_t& cursor);
     static bool Alive(const Component* c, bool includeInactive);
     void MarkDestroyed(GameObject* object);
     void FlushDestroyed();
@@ -61,6 +69,14 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order, the order of every frame pass
+    // The same order, cut to what each pass can call: not the types without Update and LateUpdate, the
+    // enabled components not started yet, and only the components that have ever had timers.
+    std::vector<Component*> frameCallers_;
+    std::vector<Component*> startQueue_;
+    size_t startCursor_ = 0;
+    std::vector<Component*> timed_;
+    size_t timedCursor_ = 0;  // the timed component a pass is at; an insertion before it moves it on
+    uint64_t nextOrder_ = 0;
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
     float tickRemainder_ = 0;

@@ -15,6 +15,8 @@ namespace rw::platform {
 // Local 2D points map x to world x and y to world z.
 class ShapeRenderer : public Component {
 public:
+    ShapeRenderer() { DeclareNoFrameCalls(typeid(ShapeRenderer)); }
+
     enum class Kind { Circle, Ring, Polygon, Rectangle, Line, Icon };
 
     Kind kind = Kind::Circle;

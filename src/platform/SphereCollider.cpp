@@ -8,9 +8,14 @@
 namespace rw::platform {
 
 Sphere SphereCollider::WorldSphere() const {
+    const uint64_t version = transform().worldVersion();
+    if (kept_.version == version && SameBits(kept_.center, center) && SameBits(kept_.radius, radius)) {
+        return kept_.sphere;
+    }
     Vector3 s = transform().lossyScale();
     float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    return {transform().TransformPoint(center), radius * scale};
+    kept_ = {version, center, radius, {transform().TransformPoint(center), radius * scale}};
+    return kept_.sphere;
 }
 
 std::optional<CastHit> SphereCollider::Cast(const Ray& ray, float castRadius, float maxDistance) const {

@@ -15,6 +15,16 @@ public:
     bool OverlapsSphere(const Sphere& sphere) const override;
     bool OverlapsBox(const Box& box) const override;
     bool Overlaps(const Collider& other) const override { return other.OverlapsSphere(WorldSphere()); }
+
+private:
+    // The world sphere, kept while the transform's version, the centre and the radius stay the same.
+    struct Kept {
+        uint64_t version = 0;
+        Vector3 center;
+        float radius = 0;
+        Sphere sphere;
+    };
+    mutable Kept kept_;
 };
 
 }  // namespace rw::platform

@@ -1,25 +1,65 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <cstring>
 
 namespace rw::platform {
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+namespace {
+
+// Versions are unique across all transforms, so a child never mistakes a new parent for its old one.
+std::atomic<uint64_t> nextVersion{1};
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+const Transform::WorldCache& Transform::World() const {
+    const uint64_t parentVersion = parent_ ? parent_->World().version : 0;
+    WorldCache& w = world_;
+    if (w.version != 0 && w.parent == parent_ && w.parentVersion == parentVersion &&
+        SameBits(w.localPosition, localPosition) && SameBits(w.localRotation, localRotation) &&
+        SameBits(w.localScale, localScale)) {
+        return w;
+    }
+    w.localPosition = localPosition;
+    w.localRotation = localRotation;
+    w.localScale = localScale;
+    w.parent = parent_;
+    w.parentVersion = parentVersion;
+    // The same arithmetic, in the same order, as walking the hierarchy each time: results are unchanged
+    // to the last bit.
+    if (parent_) {
+        w.position = parent_->TransformPoint(localPosition);
+        w.rotation = parent_->World().rotation * localRotation;
+        w.lossyScale = Vector3::Scale(parent_->World().lossyScale, localScale);
+    } else {
+        w.position = localPosition;
+        w.rotation = localRotation;
+        w.lossyScale = localScale;
+    }
+    w.version = nextVersion.fetch_add(1, std::memory_order_relaxed);
+    return w;
+}
+
+Vector3 Transform::position() const { return World().position; }
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
+Quaternion Transform::rotation() const { return World().rotation; }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation = parent_ ? parent_->rotation().Inverse() * world : world;
 }
 
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale) : localScale;
-}
+Vector3 Transform::lossyScale() const { return World().lossyScale; }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     Vector3 p = localRotation * Vector3::Scale(localScale, local) + localPosition;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/Quaternion.h"
@@ -9,6 +10,10 @@ namespace rw::platform {
 class GameObject;
 
 // Position, rotation and scale of a GameObject relative to its parent, and the hierarchy itself.
+// The world position, rotation and scale are kept and worked out again only after this transform's
+// own values or one of its parents' have changed. The local values are plain fields that anyone may
+// write, so a change is seen by comparing them with the ones the kept values came from; a parent's
+// recomputation changes its version, which marks every child below it as stale.
 class Transform {
 public:
     explicit Transform(GameObject* owner) : gameObject_(owner) {}
@@ -26,6 +31,9 @@ public:
     Quaternion rotation() const;
     void SetRotation(const Quaternion& world);
     Vector3 lossyScale() const;
+    // Changes whenever the world position, rotation or scale of this transform may have changed (its
+    // own values, a parent's or the parent itself), so that derived world shapes can be kept too.
+    uint64_t worldVersion() const { return World().version; }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -51,7 +59,22 @@ public:
     void SetSiblingIndex(size_t index);
 
 private:
+    struct WorldCache {
+        // What the kept values were worked out from.
+        Vector3 localPosition;
+        Quaternion localRotation;
+        Vector3 localScale;
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+        // The kept values; version 0: never worked out.
+        uint64_t version = 0;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 lossyScale;
+    };
+    const WorldCache& World() const;
     void Detach();
+    mutable WorldCache world_;
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -89,6 +89,8 @@ protected:
         return host.Run(scenes);
     }
 
+    std::vector<int> ClicksBefore(GameHost::Options options);
+
     int frames_ = 0;
     rw::platform::testing::TempDir dir_;  // one per test: ctest runs tests in parallel
     std::filesystem::path shot_ = dir_ / "rw_host_shot.png";
@@ -198,13 +200,12 @@ TEST_F(GameHostRunTest, ARunThatUsedUpItsFramesLeavesAsQuittingDoes) {
     EXPECT_TRUE(quitSeenAtUnload);
 }
 
-TEST_F(GameHostRunTest, APressTapsTheShownControlOfThatNameBeforeItsFrame) {
-    GameHost::Options options;
-    options.headless = true;
+// The frames before each press are counted from 0; -1 marks a click on the hidden control.
+std::vector<int> GameHostRunTest::ClicksBefore(GameHost::Options options) {
     options.frames = 10;
     options.presses = {{"Play", 3}, {"Hidden", 4}, {"Play", 7}};
     GameHost host(FrontEndSettings{}, options);
-    ASSERT_TRUE(host.Open());
+    if (!host.Open()) return {-2};
     std::vector<int> clickedBefore;
     SceneManager& scenes = SceneManager::Instance();
     scenes.Register("Buttons", [&](Scene& scene) {
@@ -221,10 +222,24 @@ TEST_F(GameHostRunTest, APressTapsTheShownControlOfThatNameBeforeItsFrame) {
         hidden->gameObject()->SetActive(false);
     });
     scenes.LoadScene("Buttons");
-
     host.Run(scenes);
+    return clickedBefore;
+}
 
-    EXPECT_EQ(clickedBefore, (std::vector<int>{3, 7}));
+TEST_F(GameHostRunTest, APressTapsTheShownControlOfThatNameBeforeItsFrame) {
+    GameHost::Options options;
+    options.headless = true;
+    EXPECT_EQ(ClicksBefore(options), (std::vector<int>{3, 7}));
+}
+
+// A screenshot run draws only its last frame; the presses on the frames before must land all the same.
+TEST_F(GameHostRunTest, AScreenshotRunPressesOnTheFramesItDoesNotDraw) {
+    GameHost::Options options;
+    options.screenshot = shot_.string();
+    options.hiddenWindow = true;
+    options.sound = false;
+    EXPECT_EQ(ClicksBefore(options), (std::vector<int>{3, 7}));
+    EXPECT_TRUE(std::filesystem::exists(shot_));
 }
 
 }  // namespace

@@ -194,15 +194,20 @@ void GameHost::PumpEvents() {
     input_->SyncTextInput(EventSystem::Instance);
 }
 
-void GameHost::Render(const Scene* scene) {
+void GameHost::Prepare(const Scene* scene) {
     UpdateMapping();
+    if (!scene) return;
+    for (Canvas* canvas : Canvas::SortedCanvases(*scene)) canvas->scaleFactor = box_.scale;
+    drawList_.clear();
+    Canvas::CollectSceneDrawList(*scene, drawList_);
+}
+
+void GameHost::Render(const Scene* scene) {
+    Prepare(scene);
     painter_->Clear(kLetterboxBars);
     painter_->PushClip({box_.offsetX, box_.offsetY, box_.Width(), box_.Height()});
     if (scene) {
         world_->Draw(*scene, box_);
-        for (Canvas* canvas : Canvas::SortedCanvases(*scene)) canvas->scaleFactor = box_.scale;
-        drawList_.clear();
-        Canvas::CollectSceneDrawList(*scene, drawList_);
         ui_->Draw(drawList_, box_);
     } else {
         painter_->FillRect({box_.offsetX, box_.offsetY, box_.Width(), box_.Height()}, Theme::background);
@@ -268,8 +273,14 @@ int GameHost::RunWindowed(SceneManager& scenes) {
         BeginFrame(frame, scenes);
         if (app_->QuitRequested()) break;
         scenes.Step(fixedSteps ? Time::fixedStep : pacer.Measure(FramePacer::Clock::now()));
-        Render(scenes.Active());
         const bool last = options_.frames > 0 && frame + 1 == options_.frames;
+        if (fixedSteps && options_.frames > 0 && !last) {
+            // Nobody sees the frames before the picture: everything but the drawing, so that the
+            // canvases and the presses are as in a drawn frame.
+            Prepare(scenes.Active());
+            continue;
+        }
+        Render(scenes.Active());
         if (last && fixedSteps && !SaveScreenshot(options_.screenshot)) status = 1;
         Present();
         if (!fixedSteps) std::this_thread::sleep_for(pacer.Remaining(FramePacer::Clock::now()));

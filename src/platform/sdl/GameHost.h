@@ -93,6 +93,8 @@ private:
     bool OpenRenderer();
     void OpenSound();
     void UpdateMapping();
+    // What a frame does before drawing: the letterbox, the canvases' scale and the UI draw list.
+    void Prepare(const Scene* scene);
     // The quit signal and the scheduled presses, before a frame is stepped.
     void BeginFrame(int frame, SceneManager& scenes);
     int RunHeadless(SceneManager& scenes);

@@ -9,6 +9,8 @@ namespace rw::platform {
 // A filled rectangle, optionally rounded and outlined, optionally showing a sprite.
 class Image : public Graphic {
 public:
+    Image() { DeclareNoFrameCalls(typeid(Image)); }
+
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 

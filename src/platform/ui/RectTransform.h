@@ -18,6 +18,8 @@ struct RectSpace {
 // Places a UI object inside its parent's rectangle; see Canvas.h for the conventions.
 class RectTransform : public Component {
 public:
+    RectTransform() { DeclareNoFrameCalls(typeid(RectTransform)); }
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     Vector2 anchorMin{0.5f, 0.5f};

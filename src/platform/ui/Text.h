@@ -14,7 +14,10 @@ public:
     enum class HorizontalOverflow { Wrap, Overflow };
     enum class VerticalOverflow { Truncate, Overflow };
 
-    Text() { raycastTarget = false; }
+    Text() {
+        raycastTarget = false;
+        DeclareNoFrameCalls(typeid(Text));
+    }
 
     std::string text;
     float fontSize = 40;

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "platform/ShapeRenderer.h"
+#include "platform/ui/Image.h"
+
+using namespace rw::platform;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Notes its Start and Update; its Start may run an action (enabling others, starting timers).
+class Starter : public Component {
+public:
+    Starter(Journal* journal, std::string name) : journal_(journal), name_(std::move(name)) {}
+    std::function<void()> onStart;
+
+protected:
+    void Start() override {
+        journal_->push_back(name_ + ".Start");
+        if (onStart) onStart();
+    }
+    void Update() override { journal_->push_back(name_ + ".Update"); }
+
+private:
+    Journal* journal_;
+    std::string name_;
+};
+
+// A type the scene leaves out of the Update pass, extended by a game type that does update.
+class BlinkingImage : public Image {
+public:
+    int updates = 0;
+
+protected:
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++updates; }
+};
+
+// The frame passes walk short lists instead of every component; what they call, and in what order, must
+// be what a walk over every component in creation order gives.
+TEST(ScenePasses, StartsRunInCreationOrderWhateverTheOrderOfEnabling) {
+    Journal j;
+    Scene scene;
+    std::vector<GameObject*> objects;
+    std::vector<Starter*> starters;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        objects.push_back(scene.CreateGameObject(name));
+        objects.back()->SetActive(false);
+        starters.push_back(objects.back()->AddComponent<Starter>(&j, name));
+    }
+    scene.RunFrames(1);
+    EXPECT_TRUE(j.empty());
+    // Enabled last to first, and b enables a (earlier: starts next frame) and d (later: starts now).
+    starters[1]->onStart = [&] {
+        objects[0]->SetActive(true);
+        objects[3]->SetActive(true);
+    };
+    objects[2]->SetActive(true);
+    objects[1]->SetActive(true);
+    scene.RunFrames(1);
+    EXPECT_EQ(j, (Journal{"b.Start", "c.Start", "d.Start", "b.Update", "c.Update", "d.Update"}));
+    j.clear();
+    scene.RunFrames(1);
+    EXPECT_EQ(j, (Journal{"a.Start", "a.Update", "b.Update", "c.Update", "d.Update"}));
+    j.clear();
+    // Disabled before its Start, then enabled again: it starts once, when it is enabled.
+    GameObject* late = scene.CreateGameObject("e");
+    late->AddComponent<Starter>(&j, "e");
+    late->SetActive(false);
+    scene.RunFrames(1);
+    late->SetActive(true);
+    scene.RunFrames(2);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "e.Start"), 1);
+    EXPECT_EQ(std::count(j.begin(), j.end(), "e.Update"), 2);
+}
+
+TEST(ScenePasses, TypesDerivedFromQuietOnesStillUpdate) {
+    Scene scene;
+    GameObject* o = scene.CreateGameObject("o");
+    o->AddComponent<Image>();
+    o->AddComponent<ShapeRenderer>();
+    auto* blinking = o->AddComponent<BlinkingImage>();
+    scene.RunFrames(3);
+    EXPECT_EQ(blinking->updates, 6);
+}
+
+TEST(ScenePasses, TimersStartedDuringAPassKeepCreationOrder) {
+    Journal j;
+    Scene scene;
+    auto* first = scene.CreateGameObject("first")->AddComponent<Starter>(&j, "first");
+    auto* second = scene.CreateGameObject("second")->AddComponent<Starter>(&j, "second");
+    auto* third = scene.CreateGameObject("third")->AddComponent<Starter>(&j, "third");
+    scene.RunFrames(1);
+    j.clear();
+    // second's invoke gives first and third their first timers while the timer pass is at second.
+    second->Invoke(
+        [&] {
+            j.push_back("second.fires");
+            first->Invoke([&] { j.push_back("first.fires"); }, 0);
+            third->Invoke([&] { j.push_back("third.fires"); }, 0);
+        },
+        0);
+    scene.RunFrames(1);
+    EXPECT_EQ(j, (Journal{"first.Update", "second.Update", "third.Update", "second.fires", "third.fires"}));
+    j.clear();
+    scene.RunFrames(1);
+    EXPECT_EQ(j, (Journal{"first.Update", "second.Update", "third.Update", "first.fires"}));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/BoxCollider.h"
+#include "platform/Physics.h"
+#include "platform/Scene.h"
+#include "platform/SphereCollider.h"
+
+using namespace rw::platform;
+
+namespace {
+
+// The world values walked up the hierarchy on every call, as a reference for the kept ones.
+Vector3 WalkPoint(const Transform& t, const Vector3& local) {
+    Vector3 p = t.localRotation * Vector3::Scale(t.localScale, local) + t.localPosition;
+    return t.parent() ? WalkPoint(*t.parent(), p) : p;
+}
+Vector3 WalkPosition(const Transform& t) {
+    return t.parent() ? WalkPoint(*t.parent(), t.localPosition) : t.localPosition;
+}
+Quaternion WalkRotation(const Transform& t) {
+    return t.parent() ? WalkRotation(*t.parent()) * t.localRotation : t.localRotation;
+}
+Vector3 WalkScale(const Transform& t) {
+    return t.parent() ? Vector3::Scale(WalkScale(*t.parent()), t.localScale) : t.localScale;
+}
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+class WorldTransform : public ::testing::Test {
+protected:
+    WorldTransform() {
+        root = &scene.CreateGameObject("Root")->transform();
+        middle = &scene.CreateGameObject("Middle", root->gameObject())->transform();
+        leaf = &scene.CreateGameObject("Leaf", middle->gameObject())->transform();
+        other = &scene.CreateGameObject("Other")->transform();
+        root->localPosition = {1.3f, 0.2f, -4.7f};
+        root->localRotation = Quaternion::Yaw(33.3f);
+        root->localScale = {1.7f, 1.1f, 0.9f};
+        middle->localPosition = {0.1f, 2.9f, 3.3f};
+        middle->localRotation = Quaternion::Euler(12, -71, 5);
+        middle->localScale = {0.6f, 1.4f, 2.2f};
+        leaf->localPosition = {-2.2f, 0.4f, 1.9f};
+        leaf->localRotation = Quaternion::Yaw(-140);
+        other->localPosition = {5, 0, 5};
+        other->localRotation = Quaternion::Yaw(90);
+    }
+
+    void ExpectWalked(const Transform& t, const std::string& step) {
+        SCOPED_TRACE(step + ", " + t.gameObject()->name);
+        EXPECT_TRUE(SameBits(t.position(), WalkPosition(t)));
+        EXPECT_TRUE(SameBits(t.rotation(), WalkRotation(t)));
+        EXPECT_TRUE(SameBits(t.lossyScale(), WalkScale(t)));
+    }
+
+    Scene scene;
+    Transform* root = nullptr;
+    Transform* middle = nullptr;
+    Transform* leaf = nullptr;
+    Transform* other = nullptr;
+};
+
+// Each change is made after every world value has been read (and kept), and must show at once, to the
+// last bit, below the transform it was made on.
+TEST_F(WorldTransform, KeptValuesFollowEveryKindOfChangeToTheLastBit) {
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"root moved by assignment",
+         [&] {
+             root->localPosition = {-3, 1, 2};
+         }},
+        {"root turned through one component", [&] { root->localRotation.y = 0.5f; }},
+        {"middle scaled through one component", [&] { middle->localScale.z = -0.25f; }},
+        {"leaf moved by the world setter",
+         [&] {
+             leaf->SetPosition({7, 7, 7});
+         }},
+        {"middle turned by the world setter", [&] { middle->SetRotation(Quaternion::Yaw(10)); }},
+        {"root translated",
+         [&] {
+             root->Translate({0.5f, 0, -0.5f});
+         }},
+        {"middle looks at a point",
+         [&] {
+             middle->LookAtFlat({30, 0, -8});
+         }},
+        {"middle moved under another parent", [&] { middle->SetParent(other); }},
+        {"leaf moved to the top, keeping locals", [&] { leaf->SetParent(nullptr, false); }},
+        {"leaf back under the root", [&] { leaf->SetParent(root, false); }},
+        {"a zero's sign flipped", [&] { root->localPosition.x = -0.f; }},
+    };
+    for (const auto& [name, change] : changes) {
+        for (Transform* t : {root, middle, leaf, other}) ExpectWalked(*t, "before " + name);
+        change();
+        for (Transform* t : {root, middle, leaf, other}) ExpectWalked(*t, "after " + name);
+    }
+}
+
+TEST_F(WorldTransform, VersionMovesOnlyWhenTheTransformOrAParentChanged) {
+    const uint64_t leafBefore = leaf->worldVersion();
+    const uint64_t otherBefore = other->worldVersion();
+    EXPECT_EQ(leaf->worldVersion(), leafBefore);  // nothing changed: the kept values stand
+    root->localScale.x = 2;
+    EXPECT_NE(leaf->worldVersion(), leafBefore);
+    EXPECT_EQ(other->worldVersion(), otherBefore);
+    const uint64_t leafAfter = leaf->worldVersion();
+    leaf->SetParent(other);  // keeps its world position, but under a new parent
+    EXPECT_NE(leaf->worldVersion(), leafAfter);
+}
+
+// Collider shapes are kept with the transform: a query after any change must see the new shape.
+TEST_F(WorldTransform, CollidersFollowTheirHierarchyAndTheirOwnFields) {
+    auto* sphere = leaf->gameObject()->AddComponent<SphereCollider>();
+    auto* box = other->gameObject()->AddComponent<BoxCollider>();
+    auto hits = [&](const Vector3& from) {
+        RaycastHit hit;
+        return Physics::Raycast(from, Vector3::forward(), 100, Physics::kAllLayers, &hit) ? hit.collider : nullptr;
+    };
+    auto sphereAhead = [&] {
+        const Vector3 at = sphere->WorldSphere().center;
+        return Vector3{at.x, at.y, at.z - 20};
+    };
+
+    EXPECT_EQ(hits(sphereAhead()), sphere);
+    const Vector3 before = sphere->WorldSphere().center;
+    root->localPosition.x += 50;  // a grandparent moves: the sphere goes with it
+    EXPECT_EQ(hits(Vector3{before.x, before.y, before.z - 20}), nullptr);
+    EXPECT_TRUE(SameBits(sphere->WorldSphere().center, WalkPoint(*leaf, sphere->center)));
+    EXPECT_EQ(hits(sphereAhead()), sphere);
+
+    const Vector3 aside = sphereAhead() + Vector3{3, 0, 0};
+    EXPECT_EQ(hits(aside), nullptr);
+    sphere->radius = 4;  // a wider sphere now reaches the ray
+    EXPECT_EQ(hits(aside), sphere);
+    sphere->radius = 0.5f;
+    sphere->center = {3 / 1.7f / 0.6f, 0, 0};  // no longer round the object's origin
+    EXPECT_TRUE(SameBits(sphere->WorldSphere().center, WalkPoint(*leaf, sphere->center)));
+
+    const Vector3 boxAhead{5, 0, -20};
+    EXPECT_EQ(hits(boxAhead), box);
+    box->size = {0.1f, 0.1f, 0.1f};
+    EXPECT_EQ(hits(boxAhead + Vector3{0.2f, 0, 0}), nullptr);
+    box->center = {0, 0, -0.2f};  // an offset centre, turned with the object
+    EXPECT_TRUE(SameBits(box->WorldBox().center, WalkPoint(*other, box->center)));
+    other->localRotation = Quaternion::identity();
+    EXPECT_TRUE(SameBits(box->WorldBox().center, WalkPoint(*other, box->center)));
+    EXPECT_TRUE(SameBits(box->WorldBox().rotation, Quaternion::identity()));
+}
+
+}  // namespace
