@@ -29,8 +29,10 @@ public:
         RedeemCodes,
         Abilities,
         ChapterPass,
+        // Kept beyond the file's original keys: the generators and the running time boost.
+        Generators,
     };
-    static constexpr int32_t kSlotCount = static_cast<int32_t>(Slot::ChapterPass) + 1;
+    static constexpr int32_t kSlotCount = static_cast<int32_t>(Slot::Generators) + 1;
 
     virtual ~SaveSection() = default;
 

@@ -27,6 +27,9 @@
 #include "core/PlayerDataHolder.h"
 #include "core/SetStartValues.h"
 #include "core/UIStateManager.h"
+#include "idle/ApplicationFocusCheck.h"
+#include "idle/IdleEconomyAssets.h"
+#include "idle/IdleEconomyView.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/DesktopApp.h"
@@ -49,6 +52,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "save/ButtonTimersSaveSection.h"
+#include "save/FreeGemSaveSection.h"
+#include "save/GeneratorsSaveSection.h"
+#include "save/PotionsSaveSection.h"
 #include "save/SaveAndLoad.h"
 #include "scenes/BattleAssets.h"
 #include "scenes/BattleHud.h"
@@ -62,6 +69,7 @@
 #include "settings/AudioManager.h"
 #include "settings/AudioSource.h"
 #include "settings/MenuBarView.h"
+#include "settings/TabButtonS.h"
 #include "settings/VolumeFadeIn.h"
 #include "stats/UpgradePanelView.h"
 #include "stats/UpgradesAllDataSingleton.h"
@@ -183,6 +191,7 @@ struct Battle {
     DamageNumberSpawner* criticalNumbers = nullptr;
     DamageNumberSpawner* towerNumbers = nullptr;
     BattleHud::Widgets hud{};
+    IdleEconomyAssets* idle = nullptr;
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -233,6 +242,8 @@ bool LoadData(Battle& b) {
     ok = b.spawner->LoadAsset(spawner) && b.arc->LoadAsset(spawner) && ok;
     ok = b.scaling->LoadAsset(b.DataFile("enemy_scaling.json")) && ok;
     ok = CheckWorlds(b.DataFile("worlds.json")) && ok;
+    b.idle = data->AddComponent<IdleEconomyAssets>();
+    ok = b.idle->Load(b.services.assets / "data") && ok;
     return ok && CheckSpawnAmounts(b, spawner);
 }
 
@@ -523,7 +534,7 @@ void BuildStages(Battle& b, LevelManager* worlds) {
 }
 
 // Loads the save file or begins a new game as the component wakes, before the battle's first frame.
-void BuildSave(Battle& b) {
+void BuildSave(Battle& b, const IdleEconomyView& idle) {
     GameObject* object = b.scene.CreateGameObject("SaveAndLoad");
     object->SetActive(false);
     auto* save = object->AddComponent<SaveAndLoad>();
@@ -537,6 +548,14 @@ void BuildSave(Battle& b) {
     save->app = &b.services.app;
     platform::Clock* clock = &b.services.clock;
     save->clock = [clock] { return clock->Now(); };
+    save->idleTime = idle.away;
+    using Slot = SaveSection::Slot;
+    save->SetSection(Slot::FreeGem, std::make_unique<FreeGemSaveSection>(idle.freeGift));
+    save->SetSection(Slot::Potions, std::make_unique<PotionsSaveSection>(
+                                        std::vector<Potions*>(idle.potions.begin(), idle.potions.end()),
+                                        idle.potionRefill, save->clock));
+    save->SetSection(Slot::ButtonTimers, std::make_unique<ButtonTimersSaveSection>(idle.buttonTimers));
+    save->SetSection(Slot::Generators, std::make_unique<GeneratorsSaveSection>(&b.idle->generators, idle.timeBoost));
     object->SetActive(true);
 }
 
@@ -561,7 +580,20 @@ void AddFeatures(Battle& b) {
     const MenuBarView menu = BuildMenuBar(b.hud.screen, b.camera, b.words(), &b.services.app);
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
     BuildStages(b, BuildWorlds(b));
-    BuildSave(b);
+    menu.tab(MenuBarView::Page::Shop)->SetLockedState(false);
+    const IdleEconomyView idle = BuildIdleEconomy({.scene = &b.scene,
+                                                   .canvas = b.hud.canvas,
+                                                   .screen = b.hud.screen,
+                                                   .shopPage = menu.content(MenuBarView::Page::Shop),
+                                                   .camera = b.camera,
+                                                   .localization = &b.words(),
+                                                   .app = &b.services.app,
+                                                   .clock = &b.services.clock,
+                                                   .playerData = &b.playerData(),
+                                                   .stats = b.stats,
+                                                   .assets = b.idle,
+                                                   .backButton = menu.backButton});
+    BuildSave(b, idle);
     BuildMusic(b);
     BuildProgressLoop(b.scene, ProgressLinks(b));
 }

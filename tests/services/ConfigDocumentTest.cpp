@@ -8,16 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "combat/EnemyHealthAndDamageConfigHandler.h"
 #include "combat/EnemyHealthAndDamageManager.h"
 #include "combat/LevelManager.h"
 #include "combat/Spawner.h"
 #include "combat/SpawnerConfigHandler.h"
+#include "idle/ApplicationFocusCheck.h"
 #include "platform/App.h"
 #include "platform/Json.h"
 #include "platform/JsonWriter.h"
 #include "platform/Scene.h"
-#include "TempDir.h"
+#include "platform/SimulatedClock.h"
 #include "services/ConfigManager.h"
 #include "services/MainThreadQueue.h"
 #include "services/RemoteConfigClient.h"
@@ -65,6 +67,7 @@ protected:
         auto* spawner = idle->AddComponent<Spawner>();
         ASSERT_TRUE(spawner->LoadAsset(kAssets / "data" / "spawner.json"));
         handlers->AddComponent<SpawnerConfigHandler>()->spawner = spawner;
+        handlers->AddComponent<ApplicationFocusCheck>()->clock = &clock;
         levels = idle->AddComponent<LevelManager>();
         ASSERT_TRUE(levels->LoadAsset(kAssets / "data" / "worlds.json"));
 
@@ -107,6 +110,7 @@ protected:
     MainThreadQueue queue;
     std::unique_ptr<RemoteConfigClient> client;
     testing::ScriptedConfigService service;
+    platform::SimulatedClock clock;
     std::vector<UpgradesData> upgrades;
     platform::Scene scene;
     LevelManager* levels = nullptr;
