@@ -137,6 +137,7 @@ void BuildCoinsPerSecond(const IdleEconomyLinks& links, IdleEconomyView& view) {
     platform::Text* cps =
         Label(links.screen, "Coins Per Second", "", Theme::smallFontSize, Theme::accent, TextAnchor::MiddleLeft);
     Place(cps, kTopLeft, {40, 232}, {420, 56});
+    cps->transform().SetAsFirstSibling();  // under the menu pages
     view.coinsPerSecond = cps;
 }
 
@@ -386,6 +387,7 @@ void BuildPotions(const IdleEconomyLinks& links, IdleEconomyView& view) {
     platform::Localization& words = *links.localization;
     GameObject* column = UIFactory::CreateRect(links.screen, "Potions")->gameObject();
     Place(column->GetComponent<platform::RectTransform>(), kTopLeft, {24, 330}, {150, 560});
+    column->transform().SetAsFirstSibling();  // under the menu pages
     GameObject* refillObject = links.scene->CreateGameObject("Potion Refill");
     view.potionRefill = refillObject->AddComponent<PotionRefill>();
     view.potionRefill->clock = links.clock;
@@ -555,6 +557,7 @@ void BuildTapForReward(const IdleEconomyLinks& links) {
     platform::Image* gem = UIFactory::CreateIcon(pickup->gameObject(), "Gem", "gem");
     Place(gem, {0.5f, 0.5f}, {}, {80, 80});
     pickup->onClick.Add(tapper, [tapper] { tapper->Tap(); });
+    pickup->transform().SetAsFirstSibling();  // under the menu pages
     tapper->pickup = pickup->gameObject();
 }
 

@@ -61,7 +61,7 @@ Tile BuildTile(const ShopPageLinks& links, size_t index, const std::string& name
     UIFactory::RectOf(tile.icon)->Place({0, 0.5f}, {30, -10}, {110, 110});
     tile.value = Label(tile.root, "Value", Theme::bodyFontSize, Theme::accent, TextAnchor::MiddleCenter);
     tile.value->bold = true;
-    UIFactory::RectOf(tile.value)->Place({0, 1}, {30, -8}, {110, 48});
+    UIFactory::RectOf(tile.value)->Place({0, 1}, {14, -8}, {142, 48});
     platform::Text* title = Label(tile.root, "Title", Theme::headerFontSize, Theme::text, TextAnchor::MiddleLeft);
     title->bold = true;
     LocalizedText::Attach(*title, words, "Main", titleKey);

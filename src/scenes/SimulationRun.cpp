@@ -8,6 +8,7 @@
 #include "core/GameEvents.h"
 #include "core/PlayerData.h"
 #include "core/PlayerDataHolder.h"
+#include "idle/ApplicationFocusCheck.h"
 #include "platform/Analytics.h"
 #include "platform/App.h"
 #include "platform/Log.h"
@@ -53,6 +54,8 @@ public:
         Press(revive_);
         Press(fightBoss_);
     }
+
+    static void Press(const platform::Scene& scene, const std::string& name) { Press(ButtonNamed(scene, name)); }
 
 private:
     static platform::Button* ButtonNamed(const platform::Scene& scene, const std::string& name) {
@@ -100,6 +103,10 @@ SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossR
     summary.towerDeaths = player.playerDeaths;
     summary.bossWins = bosses.wins;
     summary.bossLosses = bosses.losses;
+    summary.gems = player.premiumCurrency;
+    summary.rubies = player.rubies;
+    summary.dice = player.dices;
+    summary.generatorIncome = player.CPS;
     return summary;
 }
 }  // namespace
@@ -135,8 +142,23 @@ std::optional<SimulationSummary> SimulationRun::Play() {
         clock.Advance(Time::deltaTime);
         sim.Act();
     }
+    double awayPaid = 0;
+    double awayCoins = 0;
+    if (options_.awaySeconds > 0) {
+        // The player leaves, the simulated day goes on without the game, and the player comes back and claims.
+        services.app().SetFocus(false);
+        clock.Advance(options_.awaySeconds);
+        services.app().SetFocus(true);
+        scene.Step(Time::fixedStep);
+        awayCoins = player.coinsWhileAway;
+        if (const auto* away = scene.FindObjectOfType<ApplicationFocusCheck>()) awayPaid = away->rawTime;
+        SimPlayer::Press(scene, "Away Claim");
+        scene.Step(Time::fixedStep);
+    }
     SimulationSummary summary = Summarize(player, kills, bosses);
     summary.resumed = resumed;
+    summary.awayPaidSeconds = awayPaid;
+    summary.awayCoins = awayCoins;
     GameEvents::EnemyKilled.Remove(killed);
     GameEvents::NextChapter.Remove(chapters);
 

@@ -16,7 +16,8 @@ struct SimulationOptions {
     // Where the save and the other player files are kept, so that the next run resumes; none plays a new
     // game in a temporary directory that goes away with the run.
     std::optional<std::filesystem::path> dataDir;
-    std::string configUrl;                             // the remote configuration document; empty, the bundled one
+    std::string configUrl;   // the remote configuration document; empty, the bundled one
+    double awaySeconds = 0;  // ends the run by leaving the game for this long and coming back; 0 leaves not
     std::function<void(const PlayerData&)> onChapter;  // each chapter reached
 };
 
@@ -30,6 +31,12 @@ struct SimulationSummary {
     int32_t towerDeaths = 0;
     int32_t bossWins = 0;
     int32_t bossLosses = 0;
+    double gems = 0;
+    double rubies = 0;
+    double dice = 0;
+    double generatorIncome = 0;  // coins per second of the bought generators
+    double awayPaidSeconds = 0;  // of the closing absence, after the allowance
+    double awayCoins = 0;        // what it paid, claimed without the bonus
 
     bool operator==(const SimulationSummary&) const = default;
 };
