@@ -121,6 +121,14 @@ void PrintSummary(const rw::SimulationSummary& summary) {
         std::printf("  away paid: %.0f s, %s coins (%.2f)\n", summary.awayPaidSeconds,
                     rw::StringManager::FormatCashDouble(summary.awayCoins).c_str(), summary.awayCoins);
     }
+    static constexpr const char* kRarities[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythic", "Arcane"};
+    std::printf("  cards owned per rarity:");
+    for (size_t i = 0; i < summary.cardsOwnedPerRarity.size(); ++i) {
+        std::printf(" %s %d%s", kRarities[i], summary.cardsOwnedPerRarity[i],
+                    i + 1 < summary.cardsOwnedPerRarity.size() ? "," : "\n");
+    }
+    std::printf("  equipped cards:%s\n", summary.equippedCards.empty() ? " none" : "");
+    for (const std::string& line : summary.equippedCards) std::printf("    %s\n", line.c_str());
 }
 }  // namespace
 

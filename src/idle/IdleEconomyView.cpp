@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "cards/Card.h"
+#include "cards/CardCategoryEnum.h"
+#include "cards/Card_SO.h"
+#include "cards/DatabaseController.h"
 #include "core/PlayerData.h"
 #include "idle/ApplicationFocusCheck.h"
 #include "idle/BoostManager.h"
@@ -490,6 +494,20 @@ void BuildAwayPanel(const IdleEconomyLinks& links, IdleEconomyView& view) {
         tile->NewIndication = Label(bg->gameObject(), "New", "!", Theme::smallFontSize, Theme::accent)->gameObject();
         Place(tile->NewIndication->GetComponent<platform::RectTransform>(), {1, 0}, {-6, 4}, {40, 40});
         return tile;
+    };
+    // The summon draw, without moving the portal on.
+    rewards->dropCard = [](IdleRewards::Category category) -> std::optional<IdleRewards::DroppedCard> {
+        const std::vector<DroppedCard> drops =
+            DatabaseController::DropCards(static_cast<CardCategoryEnum>(category), 1, true);
+        if (drops.empty() || !drops.front().Card || !drops.front().Card->Info) return std::nullopt;
+        const Card_SO& info = *drops.front().Card->Info;
+        IdleRewards::DroppedCard card;
+        card.category = category;
+        card.Id = info.Id;
+        card.image = info.Image;
+        if (info.Rarity) card.rarityColor = info.Rarity->RarityColor;
+        card.isNew = drops.front().IsNew;
+        return card;
     };
     away->idleRewards = rewards;
     view.idleRewards = rewards;

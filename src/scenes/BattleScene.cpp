@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/AppDatabase_SO.h"
+#include "cards/CardSystem.h"
 #include "combat/Animator.h"
 #include "combat/BattleSceneLinks.h"
 #include "combat/CameraShake.h"
@@ -53,6 +55,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "save/ButtonTimersSaveSection.h"
+#include "save/CardSlotsSaveSection.h"
 #include "save/FreeGemSaveSection.h"
 #include "save/GeneratorsSaveSection.h"
 #include "save/PotionsSaveSection.h"
@@ -192,6 +195,7 @@ struct Battle {
     DamageNumberSpawner* towerNumbers = nullptr;
     BattleHud::Widgets hud{};
     IdleEconomyAssets* idle = nullptr;
+    CardSystem cards{};
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -533,6 +537,20 @@ void BuildStages(Battle& b, LevelManager* worlds) {
     b.tower->switchStageButton = b.hud.stages->gameObject();
 }
 
+// The gear cards: catalogue, card record, owned totals and slot unlocks; the stats read their bonuses.
+bool BuildCards(Battle& b) {
+    CardSystemLinks links;
+    links.dataDir = b.services.assets / "data";
+    links.saveFile = &b.services.saveFile;
+    links.prefs = &b.services.prefs;
+    links.playerData = &b.playerData();
+    std::optional<CardSystem> cards = BuildCardSystem(b.scene, links);
+    if (!cards) return false;
+    b.cards = *cards;
+    b.stats->cards = b.cards.bonuses();
+    return true;
+}
+
 // Loads the save file or begins a new game as the component wakes, before the battle's first frame.
 void BuildSave(Battle& b, const IdleEconomyView& idle) {
     GameObject* object = b.scene.CreateGameObject("SaveAndLoad");
@@ -543,6 +561,13 @@ void BuildSave(Battle& b, const IdleEconomyView& idle) {
     save->spawner = b.spawner;
     for (UpgradesData& upgrade : b.assets->upgrades) save->upgrades.push_back(&upgrade);
     save->upgradesAllDataSingleton = b.stats;
+    const AppDatabase_SO& cards = *b.cards.database();
+    const auto& skillSlots = cards.GetCategoryData(CardCategoryEnum::Skill)->Slots;
+    const auto& companionSlots = cards.GetCategoryData(CardCategoryEnum::Companion)->Slots;
+    save->SetSection(SaveSection::Slot::CardSlots,
+                     std::make_unique<CardSlotsSaveSection>(
+                         std::vector<CardSlot_SO*>(skillSlots.begin(), skillSlots.end()),
+                         std::vector<CardSlot_SO*>(companionSlots.begin(), companionSlots.end())));
     save->saveFile = &b.services.saveFile;
     save->prefs = &b.services.prefs;
     save->app = &b.services.app;
@@ -572,6 +597,7 @@ BattleProgressLinks ProgressLinks(Battle& b) {
     links.scaling = b.scaling;
     for (UpgradesData& upgrade : b.assets->upgrades) links.upgrades.push_back(&upgrade);
     links.badgePop = &b.assets->Effect(BattleAssets::kRewardBadgeEffect);
+    links.cards = b.cards.database();
     return links;
 }
 
@@ -612,6 +638,7 @@ bool BuildBattleScene(Scene& scene, const BattleSceneOptions& options) {
     BuildPools(b);
     BuildRangeDisplay(b);
     BuildTower(b);
+    if (!BuildCards(b)) return false;
     BuildEnemyPools(b);
     BuildHud(b);
     AddFeatures(b);

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "cards/CardSlot_SO.h"
+#include "cards/Card_SO.h"
+#include "cards/DatabaseController.h"
 #include "core/GameEvents.h"
 #include "core/PlayerData.h"
 #include "core/PlayerDataHolder.h"
@@ -93,6 +96,24 @@ private:
     std::filesystem::path path_;
 };
 
+// The card set the run played with: what the save brought, plus what the run summoned.
+void AddCards(SimulationSummary& summary) {
+    if (!DatabaseController::instance) return;
+    for (CardCategoryEnum category : kCardCategories) {
+        for (const Card* card : DatabaseController::GetOwnedCards(category)) {
+            ++summary.cardsOwnedPerRarity[static_cast<size_t>(card->Info->GetRarity())];
+        }
+        for (const CardSlot* slot : DatabaseController::GetAllSlots(category)) {
+            if (!slot->Data->IsOccupied) continue;
+            const Card* card = DatabaseController::FindCard(category, slot->Data->EquippedCardId);
+            if (!card) continue;
+            summary.equippedCards.push_back(std::string(CategoryName(category)) + " slot " + slot->Info->SlotId + ": " +
+                                            card->Info->Name + " (level " + std::to_string(card->Data->CurrentLevel) +
+                                            ")");
+        }
+    }
+}
+
 SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossResults& bosses) {
     SimulationSummary summary;
     summary.gameSeconds = Time::time;
@@ -107,6 +128,7 @@ SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossR
     summary.rubies = player.rubies;
     summary.dice = player.dices;
     summary.generatorIncome = player.CPS;
+    AddCards(summary);
     return summary;
 }
 }  // namespace

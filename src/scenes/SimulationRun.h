@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rw {
 
@@ -34,9 +36,12 @@ struct SimulationSummary {
     double gems = 0;
     double rubies = 0;
     double dice = 0;
-    double generatorIncome = 0;  // coins per second of the bought generators
-    double awayPaidSeconds = 0;  // of the closing absence, after the allowance
-    double awayCoins = 0;        // what it paid, claimed without the bonus
+    double generatorIncome = 0;                    // coins per second of the bought generators
+    double awayPaidSeconds = 0;                    // of the closing absence, after the allowance
+    double awayCoins = 0;                          // what it paid, claimed without the bonus
+    std::array<int32_t, 7> cardsOwnedPerRarity{};  // Common .. Arcane, all categories together
+    // One line per equipped card in slot order: "<Category> slot <SlotId>: <Name> (level <L>)".
+    std::vector<std::string> equippedCards;
 
     bool operator==(const SimulationSummary&) const = default;
 };

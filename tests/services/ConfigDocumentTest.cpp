@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "cards/AppDatabase_SO.h"
+#include "cards/CardConfigWiring.h"
 #include "combat/EnemyHealthAndDamageConfigHandler.h"
 #include "combat/EnemyHealthAndDamageManager.h"
 #include "combat/LevelManager.h"
@@ -68,6 +70,9 @@ protected:
         ASSERT_TRUE(spawner->LoadAsset(kAssets / "data" / "spawner.json"));
         handlers->AddComponent<SpawnerConfigHandler>()->spawner = spawner;
         handlers->AddComponent<ApplicationFocusCheck>()->clock = &clock;
+        cards = AppDatabase_SO::Load(kAssets / "data" / AppDatabase_SO::kFileName);
+        ASSERT_NE(cards, nullptr);
+        AddCardConfigHandlers(handlers, *cards, nullptr);
         levels = idle->AddComponent<LevelManager>();
         ASSERT_TRUE(levels->LoadAsset(kAssets / "data" / "worlds.json"));
 
@@ -112,6 +117,7 @@ protected:
     testing::ScriptedConfigService service;
     platform::SimulatedClock clock;
     std::vector<UpgradesData> upgrades;
+    std::unique_ptr<AppDatabase_SO> cards;
     platform::Scene scene;
     LevelManager* levels = nullptr;
 };
