@@ -489,7 +489,8 @@ void BuildAwayPanel(const IdleEconomyLinks& links, IdleEconomyView& view) {
         tile->BG = bg;
         tile->ItemImage = UIFactory::CreateIcon(bg->gameObject(), "Card", "");
         Place(tile->ItemImage, {0.5f, 0}, {0, 10}, {80, 80});
-        tile->CountText = Label(bg->gameObject(), "Count", "", Theme::smallFontSize);
+        tile->CountText = Label(bg->gameObject(), "Count", "", Theme::smallFontSize, Theme::background);
+        tile->CountText->bold = true;
         Place(tile->CountText, {0.5f, 1}, {0, -4}, {150, 44});
         tile->NewIndication = Label(bg->gameObject(), "New", "!", Theme::smallFontSize, Theme::accent)->gameObject();
         Place(tile->NewIndication->GetComponent<platform::RectTransform>(), {1, 0}, {-6, 4}, {40, 40});
@@ -601,12 +602,12 @@ void BuildTimeJump(const IdleEconomyLinks& links, IdleEconomyView& view) {
     Place(jump->coinsText, {0.5f, 0}, {60, 250}, {380, 90});
     platform::Button* go = Button(box, "Time Jump Go", words, "Popups", "time_jump_button", Theme::positive, {0, 1},
                                   {50, -40}, {380, 130});
-    UIFactory::RectOf(ButtonLabel(go))->Stretch(0, 0, 130, 0);
+    UIFactory::RectOf(ButtonLabel(go))->Stretch(0, 0, 160, 0);
     platform::Image* gem = UIFactory::CreateIcon(go->gameObject(), "Gem", "gem");
-    Place(gem, {1, 0.5f}, {-70, 0}, {52, 52});
+    Place(gem, {1, 0.5f}, {-100, 0}, {52, 52});
     platform::Text* cost = Label(go->gameObject(), "Cost", StringManager::FormatCashDouble(jump->boostData.cost),
                                  Theme::smallFontSize, Theme::text, TextAnchor::MiddleLeft);
-    Place(cost, {1, 0.5f}, {-4, 0}, {64, 52});
+    Place(cost, {1, 0.5f}, {-4, 0}, {92, 52});
     go->onClick.Add(jump, [jump] { jump->Jump(); });
     jump->jumpButton = go;
     platform::Button* close =
