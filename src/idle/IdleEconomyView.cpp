@@ -227,16 +227,17 @@ void BuildGeneratorWidgets(const IdleEconomyLinks& links, Generator* generator, 
 
     // The bubble over a full generator.
     platform::Button* bubble = UIFactory::CreateButton(parent, name + " Collect", "", Theme::accent);
-    UIFactory::RectOf(bubble)->Place(kTopLeft, {}, {150, 110});
+    UIFactory::RectOf(bubble)->Place(kTopLeft, {}, {176, 100});
     UIFactory::RectOf(bubble)->pivot = {0.5f, 0.5f};
-    bubble->GetComponent<platform::Image>()->cornerRadius = 55;
+    bubble->GetComponent<platform::Image>()->cornerRadius = 50;
     platform::Image* coin = UIFactory::CreateIcon(bubble->gameObject(), "Coin", "coin");
-    Place(coin, {0, 0.5f}, {8, 0}, {64, 64});
+    Place(coin, {0, 0.5f}, {8, 0}, {60, 60});
     platform::Text* stored = ButtonLabel(bubble);
     stored->fontSize = Theme::smallFontSize;
     stored->bold = true;
     stored->color = Theme::background;
-    UIFactory::RectOf(stored)->Stretch(66, 0, 8, 0);
+    stored->horizontalOverflow = platform::Text::HorizontalOverflow::Overflow;
+    UIFactory::RectOf(stored)->Stretch(70, 0, 10, 0);
     generator->storageText = stored;
     Anchor(bubble->gameObject(), links, &root->transform(), {0, 0, kGeneratorRadius + 1.6f});
     bubble->onClick.Add(generator, [generator, bubble] {
@@ -610,6 +611,10 @@ void BuildTimeJump(const IdleEconomyLinks& links, IdleEconomyView& view) {
     Place(cost, {1, 0.5f}, {-4, 0}, {92, 52});
     go->onClick.Add(jump, [jump] { jump->Jump(); });
     jump->jumpButton = go;
+    auto* affordable = go->gameObject()->AddComponent<ButtonResourceCheck>();
+    affordable->playerData = links.playerData;
+    affordable->currency = ButtonResourceCheck::currencyType::premiumCurrency;
+    affordable->value = jump->boostData.cost;
     platform::Button* close =
         Button(box, "Time Jump Close", words, "Main", "close", Theme::panelLight, {1, 1}, {-50, -40}, {300, 130});
     close->onClick.Add(jump, [jump] { jump->Close(); });

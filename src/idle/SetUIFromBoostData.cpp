@@ -17,10 +17,6 @@ void SetUIFromBoostData::Start() {
     if (boostType == boostDataType::CPSTimeBoost && CPSTimeBoostScript) CPSTimeBoostScript->boostUIHolder = this;
 }
 
-void SetUIFromBoostData::Update() {
-    if (boostButton) boostButton->interactable = playerData->premiumCurrency >= boostData.cost;
-}
-
 void SetUIFromBoostData::OnBoostButtonClicked() {
     if (playerData->premiumCurrency < boostData.cost) return;
     if (boostType == boostDataType::CPSTimeBoost) {

@@ -34,7 +34,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
 };
 
 }  // namespace rw

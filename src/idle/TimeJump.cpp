@@ -22,10 +22,6 @@ void TimeJump::ActivateBoost() {
     if (timeJumpUI) timeJumpUI->SetActive(true);
 }
 
-void TimeJump::Update() {
-    if (jumpButton) jumpButton->interactable = playerData->premiumCurrency >= boostData.cost;
-}
-
 void TimeJump::Jump() {
     if (playerData->premiumCurrency < boostData.cost) return;
     const double coins = JumpCoins();

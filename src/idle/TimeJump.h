@@ -28,9 +28,6 @@ public:
     void ActivateBoost();
     void Jump();
     void Close();
-
-protected:
-    void Update() override;
 };
 
 }  // namespace rw

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "idle/ButtonResourceCheck.h"
 #include "idle/CPSTimeBoost.h"
 #include "idle/IdleEconomyAssets.h"
 #include "idle/SetUIFromBoostData.h"
@@ -146,6 +147,10 @@ void Boost(const ShopPageLinks& links, size_t index, BoostData::BoostType type) 
     ui->boostCost = tile.price;
     ui->boostButton = tile.button;
     ui->boostImage = tile.icon;
+    auto* affordable = tile.button->gameObject()->AddComponent<ButtonResourceCheck>();
+    affordable->playerData = links.playerData;
+    affordable->currency = ButtonResourceCheck::currencyType::premiumCurrency;
+    affordable->value = data.cost;
     if (!jump) {
         ui->isActiveIndication = tile.waiting;
         LocalizedText::Attach(*tile.waitingText, *links.localization, "Main", "boost_running");
