@@ -65,7 +65,6 @@ constexpr Color kSelected = Color::FromHex(0xf2b233);
 constexpr Color kPotionColors[] = {Color::FromHex(0xe0504a), Color::FromHex(0x4cc263), Color::FromHex(0x3f8fe0)};
 constexpr const char* kPotionNames[] = {"Potion Attack", "Potion Health", "Potion Speed"};
 constexpr const char* kPotionIcons[] = {"sword", "heart", "bolt"};
-constexpr const char* kPotionKeys[] = {"potion_attack", "potion_health", "potion_speed"};
 
 platform::Text* Label(GameObject* parent, const std::string& name, const std::string& text, float size,
                       Color color = Theme::text, TextAnchor alignment = TextAnchor::MiddleCenter) {
@@ -389,7 +388,6 @@ void BuildGenerators(const IdleEconomyLinks& links, IdleEconomyView& view) {
 }
 
 void BuildPotions(const IdleEconomyLinks& links, IdleEconomyView& view) {
-    platform::Localization& words = *links.localization;
     GameObject* column = UIFactory::CreateRect(links.screen, "Potions")->gameObject();
     Place(column->GetComponent<platform::RectTransform>(), kTopLeft, {24, 330}, {150, 560});
     column->transform().SetAsFirstSibling();  // under the menu pages
@@ -438,10 +436,6 @@ void BuildPotions(const IdleEconomyLinks& links, IdleEconomyView& view) {
         platform::Text* uses = Label(slot, "Uses", "", Theme::smallFontSize, Theme::textMuted);
         Place(uses, {0.5f, 1}, {0, 0}, {150, 40});
         ui->usedAmount = uses;
-        // Named for what it does, so the player learns the three buttons.
-        LocalizedText::Attach(*Label(slot, "Hint", "", 1, Theme::text), words, "Main", kPotionKeys[i])
-            ->gameObject()
-            ->SetActive(false);
         view.potions[i] = potion;
         view.potionRefill->potions[i] = potion;
     }
