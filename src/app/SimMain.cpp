@@ -74,6 +74,8 @@ SimOptions Parse(int argc, char* argv[]) {
             ReadValue(options, arg, next, options.run.seed, false);
         } else if (arg == "--speed") {
             ReadValue(options, arg, next, options.run.speed, true);
+        } else if (arg == "--away") {
+            ReadValue(options, arg, next, options.run.awaySeconds, true);
         } else if (arg == "--config-url") {
             ReadText(options, arg, next, options.run.configUrl);
         } else if (arg == "--data-dir") {
@@ -92,11 +94,13 @@ SimOptions Parse(int argc, char* argv[]) {
 }
 
 constexpr const char* kUsage =
-    "usage: ringward-sim [--seconds S] [--seed N] [--speed X] [--data-dir DIR] [--config-url URL] [--dungeons]\n"
-    "                    [--quiet]\n"
+    "usage: ringward-sim [--seconds S] [--seed N] [--speed X] [--away S] [--data-dir DIR] [--config-url URL]\n"
+    "                    [--dungeons] [--quiet]\n"
     "  --seconds S       game seconds to play (default 720)\n"
     "  --seed N          the random seed (default 1); one seed gives one result\n"
     "  --speed X         the game speed, Time.timeScale (default 1)\n"
+    "  --away S          ends the run by leaving the game for S seconds of the simulated clock and coming back;\n"
+    "                    the summary shows what the absence paid\n"
     "  --data-dir DIR    keeps the player's files there: a run resumes from the save and saves when it ends\n"
     "                    (default: a new game every run, nothing kept)\n"
     "  --config-url URL  the remote configuration document (file://, http:// or https://; default the bundled one)\n"
@@ -113,6 +117,15 @@ void PrintSummary(const rw::SimulationSummary& summary) {
     std::printf("  tower deaths: %d\n", summary.towerDeaths);
     std::printf("  boss wins: %d\n", summary.bossWins);
     std::printf("  boss losses: %d\n", summary.bossLosses);
+    std::printf("  gems: %s\n", rw::StringManager::FormatCashDouble(summary.gems).c_str());
+    std::printf("  rubies: %s\n", rw::StringManager::FormatCashDouble(summary.rubies).c_str());
+    std::printf("  dice: %s\n", rw::StringManager::FormatCashDouble(summary.dice).c_str());
+    std::printf("  generator income: %s/s\n",
+                rw::StringManager::FormatCashDoubleDecimal(summary.generatorIncome).c_str());
+    if (summary.awayPaidSeconds > 0 || summary.awayCoins > 0) {
+        std::printf("  away paid: %.0f s, %s coins (%.2f)\n", summary.awayPaidSeconds,
+                    rw::StringManager::FormatCashDouble(summary.awayCoins).c_str(), summary.awayCoins);
+    }
     static constexpr const char* kRarities[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythic", "Arcane"};
     std::printf("  cards owned per rarity:");
     for (size_t i = 0; i < summary.cardsOwnedPerRarity.size(); ++i) {

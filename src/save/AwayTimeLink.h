@@ -14,6 +14,9 @@ public:
     virtual void SetWaitForLoad(bool waitForLoad) = 0;
     // 0 measures the absence from the old time.
     virtual void CalculateAwayProgress(float autoSeconds) = 0;
+    // True when leaving the game raises the save itself (after crediting what is pending), so the save
+    // component does not save a second time on the same focus loss.
+    virtual bool SavesOnLeave() const { return false; }
 };
 
 }  // namespace rw

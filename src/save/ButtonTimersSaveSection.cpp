@@ -1,5 +1,8 @@
 #include "save/ButtonTimersSaveSection.h"
 
+#include <cmath>
+
+#include "platform/Log.h"
 #include "stats/ButtonTimer.h"
 
 namespace rw {
@@ -12,7 +15,13 @@ void ButtonTimersSaveSection::Save(platform::SaveKeySet& keys) {
 
 void ButtonTimersSaveSection::Load(const platform::SaveKeySet& keys) {
     for (size_t i = 0; i < timers_.size(); ++i) {
-        if (timers_[i]) timers_[i]->timeLeft = keys.GetFloat(Key(i + 1), 0);
+        if (!timers_[i]) continue;
+        float timeLeft = keys.GetFloat(Key(i + 1), 0);
+        if (!std::isfinite(timeLeft) || timeLeft < 0) {
+            platform::Log::Warning("Save key " + Key(i + 1) + " holds no time left; the button is ready");
+            timeLeft = 0;
+        }
+        timers_[i]->timeLeft = timeLeft;
     }
 }
 

@@ -18,7 +18,7 @@ public:
     static std::string Key(size_t position) { return "buttonTimer" + std::to_string(position) + "_timeLeft"; }
 
     void Save(platform::SaveKeySet& keys) override;
-    // A missing key loads as 0: the button is ready.
+    // A missing key, or one holding no number or a negative one, loads as 0: the button is ready.
     void Load(const platform::SaveKeySet& keys) override;
     std::string_view LoadTrace() const override { return "Loading timers"; }
 

@@ -42,8 +42,9 @@ void SaveAndLoad::SingletonAwake() {
 void SaveAndLoad::Start() {
     GameEvents::GameSave.Add(this, [this] { SaveGame(); });
     if (app) {
-        focusToken_ = app->FocusChanged().Add([](bool focused) {
-            if (!focused) GameEvents::SaveGame();
+        // The away-time component saves as the game is left, after it has credited the pending coins.
+        focusToken_ = app->FocusChanged().Add([this](bool focused) {
+            if (!focused && !(idleTime && idleTime->SavesOnLeave())) GameEvents::SaveGame();
         });
     }
     StartCoroutine(EnableSaveAfterDelay(kSaveDelaySeconds));

@@ -29,6 +29,8 @@ public:
         RedeemCodes,
         Abilities,
         ChapterPass,
+        // Kept beyond the file's original keys: the generators and the running time boost.
+        Generators,
         WorldReward,  // after every other, so that the world it names is loaded
     };
     static constexpr int32_t kSlotCount = static_cast<int32_t>(Slot::WorldReward) + 1;

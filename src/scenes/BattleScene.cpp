@@ -35,6 +35,9 @@
 #include "dungeons/DungeonScreenView.h"
 #include "dungeons/DungeonsSaveSection.h"
 #include "dungeons/KeyRefillSaveSection.h"
+#include "idle/ApplicationFocusCheck.h"
+#include "idle/IdleEconomyAssets.h"
+#include "idle/IdleEconomyView.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/DesktopApp.h"
@@ -59,7 +62,11 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/UIFactory.h"
 #include "rewards/RatePopup.h"
+#include "save/ButtonTimersSaveSection.h"
 #include "save/CardSlotsSaveSection.h"
+#include "save/FreeGemSaveSection.h"
+#include "save/GeneratorsSaveSection.h"
+#include "save/PotionsSaveSection.h"
 #include "save/SaveAndLoad.h"
 #include "save/WorldRewardSaveSection.h"
 #include "scenes/BattleAssets.h"
@@ -78,6 +85,7 @@
 #include "settings/BackButtonManager.h"
 #include "settings/MenuBarView.h"
 #include "settings/ScreenLayers.h"
+#include "settings/TabButtonS.h"
 #include "settings/VolumeFadeIn.h"
 #include "stats/UpgradePanelView.h"
 #include "stats/UpgradesAllDataSingleton.h"
@@ -201,6 +209,7 @@ struct Battle {
     DamageNumberSpawner* criticalNumbers = nullptr;
     DamageNumberSpawner* towerNumbers = nullptr;
     BattleHud::Widgets hud{};
+    IdleEconomyAssets* idle = nullptr;
     CardSystem cards{};
     std::vector<DungeonDefinition> dungeons{};
     DungeonScreens dungeonScreens{};
@@ -273,6 +282,8 @@ bool LoadData(Battle& b) {
     ok = b.scaling->LoadAsset(b.DataFile("enemy_scaling.json")) && ok;
     ok = CheckWorlds(b.DataFile("worlds.json")) && ok;
     ok = LoadDungeons(b, b.DataFile("dungeons.json")) && ok;
+    b.idle = data->AddComponent<IdleEconomyAssets>();
+    ok = b.idle->Load(b.services.assets / "data") && ok;
     return ok && CheckSpawnAmounts(b, spawner);
 }
 
@@ -587,13 +598,15 @@ platform::Button* ButtonIn(GameObject* root, const std::string& path) {
 void WireBackKey(Battle& b, BackButtonManager& back, const LevelManager& worlds, const ChapterStageSwitcher& stages,
                  const RatePopup& rating) {
     // The battle's own pop-ups go before those the feature pages registered as they were built.
-    back.closeButtons.insert(back.closeButtons.begin(), {
-        ButtonIn(stages.MenuParent, "SafeArea/StageMenuCloseButton"),  // ScreenLayers::kStageMenu
-        b.hud.revive,                                                  // the death panel
-        worlds.ClaimRewardButton,                                      // pop-ups: claiming is how it closes
-        ButtonIn(rating.ratePopup, "Card/LaterButton"),
-        ButtonIn(worlds.PreviewRewardPopup, "Card/PreviewRewardCloseButton"),
-    });
+    back.closeButtons.insert(
+        back.closeButtons.begin(),
+        {
+            ButtonIn(stages.MenuParent, "SafeArea/StageMenuCloseButton"),  // ScreenLayers::kStageMenu
+            b.hud.revive,                                                  // the death panel
+            worlds.ClaimRewardButton,                                      // pop-ups: claiming is how it closes
+            ButtonIn(rating.ratePopup, "Card/LaterButton"),
+            ButtonIn(worlds.PreviewRewardPopup, "Card/PreviewRewardCloseButton"),
+        });
 }
 
 // The gear cards: catalogue, card record, owned totals and slot unlocks; the stats read their bonuses.
@@ -611,7 +624,7 @@ bool BuildCards(Battle& b) {
 }
 
 // Loads the save file or begins a new game as the component wakes, before the battle's first frame.
-void BuildSave(Battle& b, LevelManager& worlds) {
+void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle) {
     GameObject* object = b.scene.CreateGameObject("SaveAndLoad");
     object->SetActive(false);
     auto* save = object->AddComponent<SaveAndLoad>();
@@ -635,6 +648,14 @@ void BuildSave(Battle& b, LevelManager& worlds) {
     save->SetSection(SaveSection::Slot::Dungeons, std::make_unique<DungeonsSaveSection>(b.dungeonScreens.dungeons));
     platform::Clock* clock = &b.services.clock;
     save->clock = [clock] { return clock->Now(); };
+    save->idleTime = idle.away;
+    using Slot = SaveSection::Slot;
+    save->SetSection(Slot::FreeGem, std::make_unique<FreeGemSaveSection>(idle.freeGift));
+    save->SetSection(Slot::Potions, std::make_unique<PotionsSaveSection>(
+                                        std::vector<Potions*>(idle.potions.begin(), idle.potions.end()),
+                                        idle.potionRefill, save->clock));
+    save->buttonTimers = idle.buttonTimers;
+    save->SetSection(Slot::Generators, std::make_unique<GeneratorsSaveSection>(&b.idle->generators, idle.timeBoost));
     object->SetActive(true);
 }
 
@@ -716,7 +737,20 @@ void AddFeatures(Battle& b) {
     BuildDungeons(b, menu);
     LevelManager* worlds = BuildWorlds(b);
     ChapterStageSwitcher* stages = BuildStages(b, worlds);
-    BuildSave(b, *worlds);
+    menu.tab(MenuBarView::Page::Shop)->SetLockedState(false);
+    const IdleEconomyView idle = BuildIdleEconomy({.scene = &b.scene,
+                                                   .canvas = b.hud.canvas,
+                                                   .screen = b.hud.screen,
+                                                   .shopPage = menu.content(MenuBarView::Page::Shop),
+                                                   .camera = b.camera,
+                                                   .localization = &b.words(),
+                                                   .app = &b.services.app,
+                                                   .clock = &b.services.clock,
+                                                   .playerData = &b.playerData(),
+                                                   .stats = b.stats,
+                                                   .assets = b.idle,
+                                                   .backButton = menu.backButton});
+    BuildSave(b, *worlds, idle);
     BuildMusic(b);
     RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));
     WireBackKey(b, *menu.backButton, *worlds, *stages, *rating);

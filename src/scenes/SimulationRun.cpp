@@ -15,6 +15,7 @@
 #include "core/UIStateManager.h"
 #include "dungeons/Dungeon.h"
 #include "dungeons/DungeonManager.h"
+#include "idle/ApplicationFocusCheck.h"
 #include "platform/Analytics.h"
 #include "platform/App.h"
 #include "platform/Log.h"
@@ -77,6 +78,8 @@ public:
         Press(failedOk_);
         if (playDungeons_) EnterDungeon();
     }
+
+    static void Press(const platform::Scene& scene, const std::string& name) { Press(ButtonNamed(scene, name)); }
 
 private:
     static platform::Button* ButtonNamed(const platform::Scene& scene, const std::string& name) {
@@ -172,6 +175,10 @@ SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossR
     summary.towerDeaths = player.playerDeaths;
     summary.bossWins = bosses.wins;
     summary.bossLosses = bosses.losses;
+    summary.gems = player.premiumCurrency;
+    summary.rubies = player.rubies;
+    summary.dice = player.dices;
+    summary.generatorIncome = player.CPS;
     AddCards(summary);
     summary.keys = {player.keyA, player.keyB, player.keyC, player.keyD};
     if (DungeonManager::Instance) {
@@ -220,6 +227,19 @@ std::optional<SimulationSummary> SimulationRun::Play() {
         clock.Advance(Time::deltaTime);
         sim.Act();
     }
+    double awayPaid = 0;
+    double awayCoins = 0;
+    if (options_.awaySeconds > 0) {
+        // The player leaves, the simulated day goes on without the game, and the player comes back and claims.
+        services.app().SetFocus(false);
+        clock.Advance(options_.awaySeconds);
+        services.app().SetFocus(true);
+        scene.Step(Time::fixedStep);
+        awayCoins = player.coinsWhileAway;
+        if (const auto* away = scene.FindObjectOfType<ApplicationFocusCheck>()) awayPaid = away->rawTime;
+        SimPlayer::Press(scene, "Away Claim");
+        scene.Step(Time::fixedStep);
+    }
     SimulationSummary summary = Summarize(player, kills, bosses);
     summary.resumed = resumed;
     summary.dungeonClears = dungeonClears;
@@ -227,6 +247,8 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     GameEvents::DungeonCleared.Remove(cleared);
     GameEvents::NextChapter.Remove(reached);
     GameEvents::DungeonFailed.Remove(failed);
+    summary.awayPaidSeconds = awayPaid;
+    summary.awayCoins = awayCoins;
     GameEvents::EnemyKilled.Remove(killed);
     GameEvents::NextChapter.Remove(chapters);
 

@@ -18,8 +18,9 @@ struct SimulationOptions {
     // Where the save and the other player files are kept, so that the next run resumes; none plays a new
     // game in a temporary directory that goes away with the run.
     std::optional<std::filesystem::path> dataDir;
-    std::string configUrl;                             // the remote configuration document; empty, the bundled one
-    bool playDungeons = false;                         // enter a dungeon whenever a key allows, between waves
+    std::string configUrl;      // the remote configuration document; empty, the bundled one
+    bool playDungeons = false;  // enter a dungeon whenever a key allows, between waves
+    double awaySeconds = 0;     // ends the run by leaving the game for this long and coming back; 0 leaves not
     std::function<void(const PlayerData&)> onChapter;  // each chapter reached
 };
 
@@ -33,6 +34,12 @@ struct SimulationSummary {
     int32_t towerDeaths = 0;
     int32_t bossWins = 0;
     int32_t bossLosses = 0;
+    double gems = 0;
+    double rubies = 0;
+    double dice = 0;
+    double generatorIncome = 0;                    // coins per second of the bought generators
+    double awayPaidSeconds = 0;                    // of the closing absence, after the allowance
+    double awayCoins = 0;                          // what it paid, claimed without the bonus
     std::array<int32_t, 7> cardsOwnedPerRarity{};  // Common .. Arcane, all categories together
     // One line per equipped card in slot order: "<Category> slot <SlotId>: <Name> (level <L>)".
     std::vector<std::string> equippedCards;

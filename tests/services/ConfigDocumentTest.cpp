@@ -20,10 +20,12 @@
 #include "dungeons/DungeonConfigHandler.h"
 #include "dungeons/KeyRefill.h"
 #include "dungeons/KeyTrader.h"
+#include "idle/ApplicationFocusCheck.h"
 #include "platform/App.h"
 #include "platform/Json.h"
 #include "platform/JsonWriter.h"
 #include "platform/Scene.h"
+#include "platform/SimulatedClock.h"
 #include "services/ConfigManager.h"
 #include "services/MainThreadQueue.h"
 #include "services/RemoteConfigClient.h"
@@ -71,6 +73,7 @@ protected:
         auto* spawner = idle->AddComponent<Spawner>();
         ASSERT_TRUE(spawner->LoadAsset(kAssets / "data" / "spawner.json"));
         handlers->AddComponent<SpawnerConfigHandler>()->spawner = spawner;
+        handlers->AddComponent<ApplicationFocusCheck>()->clock = &clock;
         cards = AppDatabase_SO::Load(kAssets / "data" / AppDatabase_SO::kFileName);
         ASSERT_NE(cards, nullptr);
         AddCardConfigHandlers(handlers, *cards, nullptr);
@@ -126,6 +129,7 @@ protected:
     MainThreadQueue queue;
     std::unique_ptr<RemoteConfigClient> client;
     testing::ScriptedConfigService service;
+    platform::SimulatedClock clock;
     std::vector<UpgradesData> upgrades;
     std::unique_ptr<AppDatabase_SO> cards;
     platform::Scene scene;
