@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <map>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -55,13 +56,17 @@ protected:
 class SimPlayer {
 public:
     SimPlayer(const platform::Scene& scene, bool playDungeons)
-        : scene_(scene),
-          revive_(ButtonNamed(scene, "Revive")),
+        : revive_(ButtonNamed(scene, "Revive")),
           fightBoss_(ButtonNamed(scene, "Fight Boss")),
           clearedOk_(ButtonNamed(scene, "DungeonClearedOk")),
           failedOk_(ButtonNamed(scene, "DungeonFailedOk")),
           dungeonsTab_(scene.Find("DungeonsTab")),
-          playDungeons_(playDungeons) {}
+          playDungeons_(playDungeons) {
+        if (!DungeonManager::Instance) return;
+        for (const Dungeon* dungeon : DungeonManager::Instance->dungeons) {
+            startButtons_[dungeon->dungeonID] = ButtonNamed(scene, "StartDungeon" + std::to_string(dungeon->dungeonID));
+        }
+    }
 
     // A player tries a dungeon that beat them again only once the tower has grown: after the next chapter.
     void DungeonFailed() {
@@ -105,7 +110,9 @@ private:
                 dungeons->KeysFor(*dungeon) <= 0 || beaten_.contains(dungeon->dungeonID)) {
                 continue;
             }
-            platform::Button* start = ButtonNamed(scene_, "StartDungeon" + std::to_string(dungeon->dungeonID));
+            // Looked up once: a search by name every frame costs more than the battle itself.
+            const auto found = startButtons_.find(dungeon->dungeonID);
+            platform::Button* start = found == startButtons_.end() ? nullptr : found->second;
             if (start && start->gameObject()->activeInHierarchy()) {
                 Press(start);
             } else if (dungeonsTab_ && dungeonsTab_->activeInHierarchy()) {
@@ -116,13 +123,13 @@ private:
         }
     }
 
-    const platform::Scene& scene_;
     platform::Button* revive_;
     platform::Button* fightBoss_;
     platform::Button* clearedOk_;
     platform::Button* failedOk_;
     platform::GameObject* dungeonsTab_;
     bool playDungeons_;
+    std::map<int32_t, platform::Button*> startButtons_;
     std::set<int32_t> beaten_;
 };
 

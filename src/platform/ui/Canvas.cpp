@@ -115,9 +115,26 @@ Graphic* Canvas::Raycast(Vector2 canvasPoint) {
     return top;
 }
 
+namespace {
+// Every canvas in creation order. Taps and draws ask for the canvases many times a frame; a search of the
+// scene's components would cost more than the battle.
+std::vector<Canvas*>& LiveCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+}  // namespace
+
+Canvas::Canvas() { LiveCanvases().push_back(this); }
+
+Canvas::~Canvas() { std::erase(LiveCanvases(), this); }
+
 std::vector<Canvas*> Canvas::SortedCanvases(const Scene& scene) {
-    std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
-    std::erase_if(canvases, [](const Canvas* c) { return !c->enabled(); });
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : LiveCanvases()) {
+        if (c->scene() == &scene && !c->IsDestroyed() && c->enabled() && c->gameObject()->activeInHierarchy()) {
+            canvases.push_back(c);
+        }
+    }
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;

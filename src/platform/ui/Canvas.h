@@ -49,6 +49,11 @@ class Canvas : public Component {
 public:
     static constexpr Vector2 defaultReferenceResolution{1080, 1920};
 
+    Canvas();
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
     int32_t sortingOrder = 0;
     Vector2 referenceResolution = defaultReferenceResolution;
     float scaleFactor = 1;  // window pixels per canvas pixel; set by the front end, not used headless
