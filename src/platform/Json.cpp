@@ -1,13 +1,10 @@
 #include "platform/Json.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "platform/BoundedFile.h"
 #include "platform/Log.h"
 
 namespace rw::platform {
@@ -31,14 +28,9 @@ std::optional<nlohmann::json> Json::LoadFile(const std::filesystem::path& file) 
 }
 
 std::optional<nlohmann::json> Json::TryLoadFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "Cannot read " + file.string() + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<nlohmann::json> json = TryParse(text.str(), error);
+    std::string text;
+    if (!BoundedFile::Read(file, BoundedFile::kDefaultMaxBytes, text, error)) return std::nullopt;
+    std::optional<nlohmann::json> json = TryParse(text, error);
     if (!json) error = "Invalid JSON in " + file.string() + ": " + error;
     return json;
 }

@@ -11,7 +11,8 @@ namespace rw::platform {
 // that every stored document uses.
 class Json {
 public:
-    // Logs an error naming the file when it cannot be read or parsed.
+    // Logs an error naming the file when it cannot be read or parsed. Only a regular file under
+    // BoundedFile::kDefaultMaxBytes is read.
     static std::optional<nlohmann::json> LoadFile(const std::filesystem::path& file);
     // The same without logging; `error` receives the reason.
     static std::optional<nlohmann::json> TryLoadFile(const std::filesystem::path& file, std::string& error);

@@ -1,13 +1,14 @@
 #include "services/RemoteConfigClient.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
 
-#include "platform/Log.h"
 #include "TempDir.h"
+#include "platform/Log.h"
 #include "services/RemoteConfigTestSupport.h"
 
 namespace rw {
@@ -171,6 +172,16 @@ TEST_F(RemoteConfigClientTest, ABadDocumentFailsTheFetchAndKeepsTheActiveValues)
         EXPECT_EQ(log.Count(platform::Log::Level::Warning), 1u);
         EXPECT_EQ(client->GetString("bonus_multiplier"), "2");
     }
+}
+
+TEST_F(RemoteConfigClientTest, AFifoInPlaceOfTheCacheIsIgnoredWithoutBlocking) {
+    ASSERT_EQ(::mkfifo((dir.Path() / "remote_config.json").c_str(), 0600), 0);
+    LogCapture log;
+    auto client = MakeClient();
+    EXPECT_TRUE(log.ContainsSubstring("it is a FIFO, not a regular file"));
+    Serve(R"({"bonus_multiplier": "3"})");
+    EXPECT_TRUE(FetchAndActivate(*client, RemoteConfigService::kNoCache).ok);
+    EXPECT_EQ(client->GetString("bonus_multiplier"), "3");
 }
 
 TEST_F(RemoteConfigClientTest, BareValuesInTheDocumentAreServedAsTheirJsonText) {
