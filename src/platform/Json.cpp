@@ -20,6 +20,29 @@ std::optional<nlohmann::json> NonFinite(double value) {
 }
 }  // namespace
 
+// Counts brackets outside strings. Invalid text may be miscounted, but the parser refuses it anyway.
+bool Json::ExceedsDepth(std::string_view text, size_t maxDepth) {
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::optional<nlohmann::json> Json::LoadFile(const std::filesystem::path& file) {
     std::string error;
     std::optional<nlohmann::json> json = TryLoadFile(file, error);
@@ -43,6 +66,10 @@ std::optional<nlohmann::json> Json::Parse(std::string_view text, std::string_vie
 }
 
 std::optional<nlohmann::json> Json::TryParse(std::string_view text, std::string& error) {
+    if (ExceedsDepth(text, kMaxDepth)) {
+        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_discarded()) return json;
     // Parse again with exceptions only to learn where it failed; the fast path stays exception-free.

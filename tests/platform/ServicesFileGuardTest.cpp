@@ -18,6 +18,39 @@ namespace {
 
 using testing::TempDir;
 
+std::string Nested(size_t depth, char open, char close, const std::string& inner = "1") {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += open == '{' ? std::string("{\"k\":") : std::string(1, open);
+    text += inner;
+    text += std::string(depth, close);
+    return text;
+}
+
+TEST(JsonDepthTest, DocumentsDeeperThanTheLimitAreRefusedAndShallowerOnesRead) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"arrays at the limit", Nested(Json::kMaxDepth, '[', ']'), true},
+        {"objects at the limit", Nested(Json::kMaxDepth, '{', '}'), true},
+        {"arrays one deeper", Nested(Json::kMaxDepth + 1, '[', ']'), false},
+        {"objects thousands deep", Nested(5000, '{', '}'), false},
+        {"arrays thousands deep, unclosed", std::string(100000, '['), false},
+        // Brackets inside strings, escaped quotes included, are text, not nesting.
+        {"brackets in a string", "[\"" + std::string(5000, '[') + "\\\"" + std::string(5000, '{') + "\"]", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_EQ(Json::TryParse(c.text, error).has_value(), c.readable);
+        if (!c.readable) {
+            EXPECT_EQ(error, "nested deeper than 64 levels");
+        }
+    }
+}
+
 class FileGuardTest : public ::testing::Test {
 protected:
     std::filesystem::path SaveFile() const { return dir_ / "SaveFile.json"; }
@@ -36,6 +69,30 @@ protected:
     TempDir dir_;
 };
 
+TEST_F(FileGuardTest, ADeeplyNestedSaveIsDamagedAndTheBackupLoads) {
+    SaveVersions({1, 2});
+    TempDir::WriteText(SaveFile(), R"({"playerData": {"type": "record", "value": )" + Nested(5000, '[', ']') + "}}");
+    LogCapture log;
+
+    JsonSaveFile save(SaveFile());
+
+    EXPECT_EQ(save.Keys().GetInt("version", -1), 1);
+    EXPECT_TRUE(log.ContainsSubstring("nested deeper than 64 levels"));
+    EXPECT_TRUE(log.ContainsSubstring("loaded the backup"));
+}
+
+TEST_F(FileGuardTest, DeeplyNestedPreferencesStartEmptyWithAnErrorLine) {
+    TempDir::WriteText(PrefsFile(), R"({"HasAccepted": )" + Nested(5000, '{', '}') + "}");
+    LogCapture log;
+
+    FilePrefs prefs(PrefsFile());
+
+    EXPECT_EQ(prefs.GetInt("HasAccepted", 0), 0);
+    EXPECT_TRUE(log.ContainsSubstring("nested deeper than 64 levels"));
+}
+
+// Each of these would block the start (a FIFO without a writer) or read without end (a device) if opened
+// as a plain file.
 TEST_F(FileGuardTest, WhatIsNotARegularFileInPlaceOfTheSaveOrPrefsIsRefusedAtOnceAndNamed) {
     struct Case {
         const char* name;

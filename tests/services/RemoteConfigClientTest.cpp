@@ -174,6 +174,25 @@ TEST_F(RemoteConfigClientTest, ABadDocumentFailsTheFetchAndKeepsTheActiveValues)
     }
 }
 
+TEST_F(RemoteConfigClientTest, ADeeplyNestedDocumentOrCacheIsDamagedNotACrash) {
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    auto client = MakeClient();
+    Serve(R"({"bonus_multiplier": "2"})");
+    ASSERT_TRUE(FetchAndActivate(*client, RemoteConfigService::kNoCache).ok);
+
+    Serve(R"({"bonus_multiplier": )" + deep + "}");
+    LogCapture log;
+    EXPECT_FALSE(FetchAndActivate(*client, RemoteConfigService::kNoCache).ok);
+    EXPECT_TRUE(log.ContainsSubstring("nested deeper than 64 levels"));
+    EXPECT_EQ(client->GetString("bonus_multiplier"), "2");
+
+    platform::testing::TempDir::WriteText(dir.Path() / "remote_config.json",
+                                          R"({"fetchTime": 1, "values": {"a": )" + deep + "}}");
+    auto restarted = MakeClient();
+    EXPECT_TRUE(log.ContainsSubstring("Ignoring the remote config cache"));
+    EXPECT_EQ(restarted->GetString("bonus_multiplier"), "");
+}
+
 TEST_F(RemoteConfigClientTest, AFifoInPlaceOfTheCacheIsIgnoredWithoutBlocking) {
     ASSERT_EQ(::mkfifo((dir.Path() / "remote_config.json").c_str(), 0600), 0);
     LogCapture log;
