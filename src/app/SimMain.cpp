@@ -133,5 +133,9 @@ int main(int argc, char* argv[]) {
     PrintSummary(*summary);
     std::printf("wall seconds: %.3f\n", wall);
     std::printf("simulated to wall: %.0fx\n", wall > 0 ? summary->gameSeconds / wall : 0.0);
+    if (!summary->saved) {
+        Log::Error("The final save failed; the run's progress is not kept");
+        return 1;
+    }
     return 0;
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
+#include "save/SaveAndLoad.h"
 #include "scenes/BattleScene.h"
 #include "scenes/GameServices.h"
 
@@ -131,8 +132,10 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     GameEvents::EnemyKilled.Remove(killed);
     GameEvents::NextChapter.Remove(chapters);
 
-    // Left as the game is quit: the scene saves as it goes.
+    // Left as the game is quit; the save is made here rather than when the scene goes, so that its
+    // failure is known.
     services.app().Quit();
+    summary.saved = SaveAndLoad::SaveOnQuit();
     return summary;
 }
 

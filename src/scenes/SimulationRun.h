@@ -30,6 +30,7 @@ struct SimulationSummary {
     int32_t towerDeaths = 0;
     int32_t bossWins = 0;
     int32_t bossLosses = 0;
+    bool saved = false;  // the save made on leaving was written
 
     bool operator==(const SimulationSummary&) const = default;
 };

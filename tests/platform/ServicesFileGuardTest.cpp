@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +10,7 @@
 #include <string>
 
 #include "TempDir.h"
+#include "platform/AtomicFile.h"
 #include "platform/BoundedFile.h"
 #include "platform/FilePrefs.h"
 #include "platform/Json.h"
@@ -144,6 +148,53 @@ TEST_F(FileGuardTest, AFileOverTheSizeCapIsNotReadWhole) {
     std::filesystem::resize_file(SaveFile(), 10);
     EXPECT_TRUE(BoundedFile::Read(SaveFile(), 10, text, error));
     EXPECT_EQ(text.size(), 10u);
+}
+
+// A file size limit fails writes as a full disk does (EFBIG instead of ENOSPC), without a disk to fill.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+TEST_F(FileGuardTest, AWriteOnAFullDiskLeavesTheOldFileAndNoTemporaryFile) {
+    SaveVersions({1});
+    {
+        FilePrefs prefs(PrefsFile());
+        prefs.SetInt("HasAccepted", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    SaveKeySet big;
+    big.SetString("padding", std::string(4096, 'x'));
+    FilePrefs prefs(PrefsFile());
+    prefs.SetString("Language", std::string(4096, 'x'));
+    LogCapture log;
+    {
+        const FullDisk full(1024);
+        EXPECT_FALSE(JsonSaveFile(SaveFile()).Write(big));
+        EXPECT_FALSE(prefs.Save());
+    }
+
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(SaveFile())));
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPath(PrefsFile())));
+    EXPECT_EQ(JsonSaveFile(SaveFile()).Keys().GetInt("version", -1), 1);
+    EXPECT_EQ(FilePrefs(PrefsFile()).GetInt("HasAccepted", 0), 1);
+    EXPECT_TRUE(log.ContainsSubstring("Cannot write " + AtomicFile::TempPath(SaveFile()).string()));
 }
 
 }  // namespace

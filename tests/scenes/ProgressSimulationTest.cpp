@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/Paths.h"
 #include "TempDir.h"
+#include "platform/Paths.h"
 #include "save/SaveAndLoad.h"
 
 namespace rw {
@@ -51,6 +51,13 @@ TEST_F(ProgressSimulationTest, WithoutADataDirectoryEveryRunIsTheSameNewGame) {
     EXPECT_FALSE(first.resumed);
     EXPECT_GT(first.kills, 0);
     EXPECT_EQ(second, first);
+}
+
+TEST_F(ProgressSimulationTest, AFinalSaveThatCannotBeWrittenIsReported) {
+    EXPECT_TRUE(Play(1, dir.Path()).saved);
+    // Something in the way of the temporary file, as a full or read-only disk would be.
+    std::filesystem::create_directory(dir / (std::string(SaveAndLoad::kSaveFileName) + ".tmp"));
+    EXPECT_FALSE(Play(1, dir.Path()).saved);
 }
 
 }  // namespace
