@@ -47,6 +47,7 @@ public:
     void Fetch(Completion done) override;
     void Activate(Completion done) override;
     FetchStatus LastFetchStatus() const override { return status_; }
+    bool HasActivatedValues() const override { return !active_.empty(); }
 
     // Whether the document's host answers; `done` runs on the main thread.
     void CheckReachable(std::function<void(bool)> done);
