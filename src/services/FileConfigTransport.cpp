@@ -15,4 +15,10 @@ ConfigTransport::Download FileConfigTransport::Fetch() const {
     return {true, std::move(body), ""};
 }
 
+std::optional<std::string> FileConfigTransport::CurrentHash() const {
+    const Download download = Fetch();
+    if (!download.ok) return std::nullopt;
+    return HashOf(download.body);
+}
+
 }  // namespace rw
