@@ -45,11 +45,15 @@ protected:
 class SimPlayer {
 public:
     explicit SimPlayer(const platform::Scene& scene)
-        : revive_(ButtonNamed(scene, "Revive")), fightBoss_(ButtonNamed(scene, "Fight Boss")) {}
+        : revive_(ButtonNamed(scene, "Revive")),
+          fightBoss_(ButtonNamed(scene, "Fight Boss")),
+          claimWorldReward_(ButtonNamed(scene, "ClaimButton")) {}
 
+    // A completed world's reward waits for its claim, and the next world's waves with it.
     void Act() const {
         Press(revive_);
         Press(fightBoss_);
+        Press(claimWorldReward_);
     }
 
 private:
@@ -65,6 +69,7 @@ private:
 
     platform::Button* revive_;
     platform::Button* fightBoss_;
+    platform::Button* claimWorldReward_;
 };
 
 // The data directory of a run that keeps nothing; it goes with the run.
