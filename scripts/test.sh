@@ -19,8 +19,8 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
 (cd "$root/build/asan" && ctest --output-on-failure -j "$jobs" --timeout 900)
 
-# Soak: six hours of game time under the sanitizers (some twenty seconds), then a resumed run from the save that one left. Any
-# sanitizer report, leak or failed save fails the command.
+# Soak: six hours of game time under the sanitizers (some twenty seconds), then two more resumed from the
+# save that run left. Any sanitizer report, leak or failed save fails the command.
 echo "== soak: the simulator under the sanitizers =="
 soak="$(mktemp -d)"
 trap 'rm -rf "$soak"' EXIT
