@@ -4,7 +4,7 @@ set -euo pipefail
 
 RW_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  nlohmann-json3-dev libcpp-httplib-dev libssl-dev
+  nlohmann-json3-dev libcpp-httplib-dev libssl-dev libcli11-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev
   fonts-dejavu-core fonts-wqy-zenhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev

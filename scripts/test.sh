@@ -18,4 +18,12 @@ export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_stri
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
 (cd "$root/build/asan" && ctest --output-on-failure -j "$jobs" --timeout 900)
+
+# Soak: six hours of game time under the sanitizers (some twenty seconds), then two more resumed from the
+# save that run left. Any sanitizer report, leak or failed save fails the command.
+echo "== soak: the simulator under the sanitizers =="
+soak="$(mktemp -d)"
+trap 'rm -rf "$soak"' EXIT
+"$root/build/asan/ringward-sim" --seconds 21600 --speed 8 --seed 11 --data-dir "$soak" --quiet
+"$root/build/asan/ringward-sim" --seconds 7200 --speed 8 --seed 12 --data-dir "$soak" --quiet
 echo "All tests passed (optimised and sanitized)."

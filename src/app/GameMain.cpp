@@ -17,14 +17,17 @@ using rw::platform::sdl::LaunchOptions;
 
 int main(int argc, char* argv[]) {
     LaunchOptions options = LaunchOptions::Parse(argc, argv);
-    if (options.version) {
+    if (options.help) {
+        std::fputs(options.helpText.c_str(), stdout);
+        return 0;
+    }
+    if (options.version && options.errors.empty()) {
         std::printf("ringward %s\n", RW_VERSION);
         return 0;
     }
     if (options.headless && !options.screenshot.empty()) options.errors.push_back("--screenshot needs a window");
     if (!options.errors.empty()) {
-        for (const std::string& error : options.errors) Log::Error(error);
-        std::fputs(LaunchOptions::Usage().c_str(), stderr);
+        Log::Error(options.errors.front());
         return 2;
     }
     rw::platform::Paths::ApplyArguments(argc, argv);

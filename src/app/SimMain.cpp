@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/PlayerData.h"
+#include "platform/CommandLine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "scenes/SimulationRun.h"
@@ -21,91 +22,54 @@ using rw::platform::Log;
 struct SimOptions {
     rw::SimulationOptions run;
     bool quiet = false;
-    std::vector<std::string> errors;
+    bool version = false;
+    rw::platform::CommandLine::Result parsed;
 };
 
 template <typename T>
-bool ParseNumber(std::string_view text, T& out) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-template <typename T>
-void ReadValue(SimOptions& options, std::string_view name, const char* value, T& field, bool positive) {
+bool ParseNumber(const std::string& text, T& out, bool positive) {
     T parsed{};
-    if (value == nullptr) {
-        options.errors.push_back("Option " + std::string(name) + " needs a value");
-    } else if (!ParseNumber(value, parsed) || !std::isfinite(static_cast<double>(parsed)) ||
-               (positive && !(parsed > 0))) {
-        options.errors.push_back("Option " + std::string(name) + " cannot take the value \"" + value + "\"");
-    } else {
-        field = parsed;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(static_cast<double>(parsed)) ||
+        (positive && !(parsed > 0))) {
+        return false;
     }
-}
-
-void ReadText(SimOptions& options, std::string_view name, const char* value, std::string& field) {
-    if (value == nullptr || *value == '\0') {
-        options.errors.push_back("Option " + std::string(name) + " needs a value");
-    } else {
-        field = value;
-    }
+    out = parsed;
+    return true;
 }
 
 SimOptions Parse(int argc, char* argv[]) {
-    SimOptions options;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
-        if (arg == "--quiet") {
-            options.quiet = true;
-            continue;
-        }
-        if (arg == "--dungeons") {
-            options.run.playDungeons = true;
-            continue;
-        }
-        if (arg.starts_with("--data-dir=")) {
-            options.run.dataDir = std::string(arg.substr(arg.find('=') + 1));
-            continue;
-        }
-        if (arg == "--seconds") {
-            ReadValue(options, arg, next, options.run.seconds, true);
-        } else if (arg == "--seed") {
-            ReadValue(options, arg, next, options.run.seed, false);
-        } else if (arg == "--speed") {
-            ReadValue(options, arg, next, options.run.speed, true);
-        } else if (arg == "--away") {
-            ReadValue(options, arg, next, options.run.awaySeconds, true);
-        } else if (arg == "--config-url") {
-            ReadText(options, arg, next, options.run.configUrl);
-        } else if (arg == "--data-dir") {
-            std::string dir;
-            ReadText(options, arg, next, dir);
-            if (!dir.empty()) options.run.dataDir = dir;
-        } else {
-            options.errors.push_back("Unknown option " + std::string(arg));
-            continue;
-        }
-        ++i;
-    }
-    if (options.run.dataDir && options.run.dataDir->empty())
-        options.errors.push_back("Option --data-dir needs a value");
-    return options;
+    SimOptions o;
+    rw::platform::CommandLine line("ringward-sim",
+                                   "The Ringward battle headless, played by pressing its own controls, for balance "
+                                   "runs; prints one line per chapter and a summary.");
+    line.Value("--seconds", "S", "game seconds to play", "720",
+               [&o](const std::string& v) { return ParseNumber(v, o.run.seconds, true); });
+    line.Value("--seed", "N", "the random seed; one seed gives one result", "1",
+               [&o](const std::string& v) { return ParseNumber(v, o.run.seed, false); });
+    line.Value("--speed", "X", "the game speed (Time.timeScale)", "1",
+               [&o](const std::string& v) { return ParseNumber(v, o.run.speed, true); });
+    line.Value("--away", "S", "ends the run by leaving the game for S seconds of the simulated clock and coming back",
+               "0 (stays)", [&o](const std::string& v) { return ParseNumber(v, o.run.awaySeconds, true); });
+    line.Value("--data-dir", "DIR",
+               "keeps the player's files there: a run resumes from the save and saves when it ends",
+               "a new game every run, nothing kept", [&o](const std::string& v) {
+                   if (v.empty()) return false;
+                   o.run.dataDir = v;
+                   return true;
+               });
+    line.Value("--config-url", "URL", "the remote configuration document (file://, http:// or https://)",
+               "the bundled assets/remote/config.json", [&o](const std::string& v) {
+                   o.run.configUrl = v;
+                   return !v.empty();
+               });
+    line.Flag("--dungeons", "enters a dungeon between waves whenever a key opens one",
+              [&o] { o.run.playDungeons = true; });
+    line.Flag("--quiet", "no information lines from the game", [&o] { o.quiet = true; });
+    line.Flag("--version", "prints the version and exits", [&o] { o.version = true; });
+    o.parsed = line.Parse(argc, argv);
+    return o;
 }
-
-constexpr const char* kUsage =
-    "usage: ringward-sim [--seconds S] [--seed N] [--speed X] [--away S] [--data-dir DIR] [--config-url URL]\n"
-    "                    [--dungeons] [--quiet]\n"
-    "  --seconds S       game seconds to play (default 720)\n"
-    "  --seed N          the random seed (default 1); one seed gives one result\n"
-    "  --speed X         the game speed, Time.timeScale (default 1)\n"
-    "  --away S          ends the run by leaving the game for S seconds of the simulated clock and coming back;\n"
-    "                    the summary shows what the absence paid\n"
-    "  --data-dir DIR    keeps the player's files there: a run resumes from the save and saves when it ends\n"
-    "                    (default: a new game every run, nothing kept)\n"
-    "  --config-url URL  the remote configuration document (file://, http:// or https://; default the bundled one)\n"
-    "  --dungeons        enters a dungeon between waves whenever a key opens one\n"
-    "  --quiet           no information lines from the game\n";
 
 void PrintSummary(const rw::SimulationSummary& summary) {
     std::printf("summary\n");
@@ -143,10 +107,18 @@ void PrintSummary(const rw::SimulationSummary& summary) {
 
 int main(int argc, char* argv[]) {
     SimOptions options = Parse(argc, argv);
-    if (!options.errors.empty()) {
-        for (const std::string& error : options.errors) Log::Error(error);
-        std::fputs(kUsage, stderr);
+    using Outcome = rw::platform::CommandLine::Outcome;
+    if (options.parsed.outcome == Outcome::Help) {
+        std::fputs(options.parsed.text.c_str(), stdout);
+        return 0;
+    }
+    if (options.parsed.outcome == Outcome::Error) {
+        Log::Error(options.parsed.text);
         return 2;
+    }
+    if (options.version) {
+        std::printf("ringward-sim %s\n", RW_VERSION);
+        return 0;
     }
     Log::SetQuiet(options.quiet);
     options.run.onChapter = [](const rw::PlayerData& player) {
@@ -164,5 +136,9 @@ int main(int argc, char* argv[]) {
     PrintSummary(*summary);
     std::printf("wall seconds: %.3f\n", wall);
     std::printf("simulated to wall: %.0fx\n", wall > 0 ? summary->gameSeconds / wall : 0.0);
+    if (!summary->saved) {
+        Log::Error("The final save failed; the run's progress is not kept");
+        return 1;
+    }
     return 0;
 }

@@ -51,14 +51,20 @@ bool AtomicFile::WriteTemp(const std::filesystem::path& file, std::string_view c
     const std::filesystem::path temp = TempPath(file);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail("Cannot create", temp);
-    const bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
     if (!ok) Fail("Cannot write", temp);
-    if (::close(fd) != 0 && ok) return Fail("Cannot write", temp);
+    if (::close(fd) != 0 && ok) ok = Fail("Cannot write", temp);
+    // A full disk leaves a short or empty temporary file; it holds nothing worth keeping.
+    if (!ok) ::unlink(temp.c_str());
     return ok;
 }
 
 bool AtomicFile::CommitTemp(const std::filesystem::path& file) {
-    if (std::rename(TempPath(file).c_str(), file.c_str()) != 0) return Fail("Cannot replace", file);
+    if (std::rename(TempPath(file).c_str(), file.c_str()) != 0) {
+        Fail("Cannot replace", file);
+        ::unlink(TempPath(file).c_str());
+        return false;
+    }
     SyncDirectory(file);
     return true;
 }

@@ -1,13 +1,10 @@
 #include "platform/Json.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
+#include "platform/BoundedFile.h"
 #include "platform/Log.h"
 
 namespace rw::platform {
@@ -23,6 +20,29 @@ std::optional<nlohmann::json> NonFinite(double value) {
 }
 }  // namespace
 
+// Counts brackets outside strings. Invalid text may be miscounted, but the parser refuses it anyway.
+bool Json::ExceedsDepth(std::string_view text, size_t maxDepth) {
+    size_t depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 std::optional<nlohmann::json> Json::LoadFile(const std::filesystem::path& file) {
     std::string error;
     std::optional<nlohmann::json> json = TryLoadFile(file, error);
@@ -31,14 +51,9 @@ std::optional<nlohmann::json> Json::LoadFile(const std::filesystem::path& file) 
 }
 
 std::optional<nlohmann::json> Json::TryLoadFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "Cannot read " + file.string() + ": " + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::optional<nlohmann::json> json = TryParse(text.str(), error);
+    std::string text;
+    if (!BoundedFile::Read(file, BoundedFile::kDefaultMaxBytes, text, error)) return std::nullopt;
+    std::optional<nlohmann::json> json = TryParse(text, error);
     if (!json) error = "Invalid JSON in " + file.string() + ": " + error;
     return json;
 }
@@ -51,6 +66,10 @@ std::optional<nlohmann::json> Json::Parse(std::string_view text, std::string_vie
 }
 
 std::optional<nlohmann::json> Json::TryParse(std::string_view text, std::string& error) {
+    if (ExceedsDepth(text, kMaxDepth)) {
+        error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+        return std::nullopt;
+    }
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_discarded()) return json;
     // Parse again with exceptions only to learn where it failed; the fast path stays exception-free.

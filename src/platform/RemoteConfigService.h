@@ -50,6 +50,8 @@ public:
     // Makes the fetched values the ones that reads see.
     virtual void Activate(Completion done) = 0;
     virtual FetchStatus LastFetchStatus() const = 0;
+    // Whether values activated earlier (on this start or a cached earlier one) are in force.
+    virtual bool HasActivatedValues() const { return false; }
 
     void FetchAndActivate(std::chrono::seconds maxCacheAge, Completion done);
 

@@ -23,6 +23,10 @@ public:
     static void ClearProgress(PlayerData& playerData);
 
 private:
+    // Numbers far outside what the game computes with are brought back, each with a warning; a
+    // non-finite amount keeps the value it had before the load.
+    void KeepInRange(const PlayerData& before);
+
     PlayerData* playerData_;
 };
 

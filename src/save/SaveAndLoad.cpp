@@ -119,14 +119,13 @@ void SaveAndLoad::SaveGameIfOlderThan(std::chrono::seconds interval) {
     if (WriteSave()) lastSaveTime = now;
 }
 
-void SaveAndLoad::SaveOnQuit() {
-    if (Instance) Instance->SaveForQuit();
-}
+bool SaveAndLoad::SaveOnQuit() { return Instance ? Instance->SaveForQuit() : true; }
 
-void SaveAndLoad::SaveForQuit() {
-    if (savedForQuit_) return;
+bool SaveAndLoad::SaveForQuit() {
+    if (savedForQuit_) return quitSaveWritten_;
     savedForQuit_ = true;
-    SaveGame();
+    quitSaveWritten_ = WriteSave();
+    return quitSaveWritten_;
 }
 
 void SaveAndLoad::DeleteSaveData() {

@@ -86,8 +86,9 @@ public:
     void LoadGameSetData();
 
     // The programs' quit path (window closed, SIGTERM, SIGINT): saves as leaving the game does, once per
-    // quit. Runs by itself when the scene is torn down after App::Quit().
-    static void SaveOnQuit();
+    // quit. Runs by itself when the scene is torn down after App::Quit(). False when that save could not be
+    // written (true when there is no game to save).
+    static bool SaveOnQuit();
 
 protected:
     void SingletonAwake() override;
@@ -100,12 +101,13 @@ private:
     platform::Routine IdleTimeEventAfterAFrame();
     bool WriteSave();
     void SaveGameIfOlderThan(std::chrono::seconds interval);
-    void SaveForQuit();
+    bool SaveForQuit();
     void Trace(std::string_view line) const;
 
     std::array<std::unique_ptr<SaveSection>, SaveSection::kSlotCount> sections_;
     platform::CallbackList<bool>::Token focusToken_ = 0;
     bool savedForQuit_ = false;
+    bool quitSaveWritten_ = false;
 };
 
 }  // namespace rw

@@ -33,6 +33,11 @@ int32_t Digits(std::string_view text, size_t from, size_t count) {
     return value;
 }
 
+// The clock counts nanoseconds in 64 bits (years 1677 to 2262); moments beyond these would overflow it,
+// and none of them can be a real save moment.
+constexpr int32_t kFirstYear = 1970;
+constexpr int32_t kLastYear = 2200;
+
 // Whole minutes east of UTC at that moment on this device.
 int32_t LocalOffsetMinutes(sys_seconds moment) {
     const std::time_t time = system_clock::to_time_t(moment);
@@ -67,6 +72,7 @@ std::string SaveDateTime::Format(TimePoint moment, int32_t offset) {
 
 std::optional<SaveDateTime::TimePoint> SaveDateTime::Parse(std::string_view text) {
     if (!MatchesPattern(text)) return std::nullopt;
+    if (Digits(text, 0, 4) < kFirstYear || Digits(text, 0, 4) > kLastYear) return std::nullopt;
     const year_month_day date{year(Digits(text, 0, 4)), month(static_cast<unsigned>(Digits(text, 5, 2))),
                               day(static_cast<unsigned>(Digits(text, 8, 2)))};
     const int32_t hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);
@@ -92,7 +98,9 @@ SaveDateTime::TimePoint SaveDateTime::Read(const platform::SaveKeySet& keys, std
     if (!keys.HasKey(key)) return fallback;
     const std::string text = keys.GetString(key);
     if (const std::optional<TimePoint> moment = Parse(text)) return *moment;
-    platform::Log::Warning("Save key \"" + std::string(key) + "\" holds no date-time (\"" + text +
+    const bool outOfRange = MatchesPattern(text);
+    platform::Log::Warning("Save key \"" + std::string(key) + "\" holds " +
+                           (outOfRange ? "a date-time outside the years 1970..2200" : "no date-time") + " (\"" + text +
                            "\"); using the default");
     return fallback;
 }

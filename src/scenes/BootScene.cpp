@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/ConfigProblemNotice.h"
 #include "core/StartScene.h"
 #include "core/StartSceneEnableObjects.h"
 #include "core/TermsOfServicePopupManager.h"
@@ -336,6 +337,20 @@ void BuildNoInternet(GameObject* canvas, const Texts& texts, InternetConnectionM
     connection.noInternetUI = root;
 }
 
+// In the connection notice's place: the two never show together.
+void BuildConfigNotice(GameObject* canvas, const Texts& texts, ConfigProblemNotice& notice) {
+    Image* banner =
+        Outlined(AddShape(canvas, "Config Notice", kWarningPanel, kTop, {0, 1110}, {940, 200}, 28), Theme::negative, 4);
+    GameObject* root = banner->gameObject();
+    texts
+        .Popup(AddText(root, "Title", Theme::headerFontSize, kWarningTitle, {0, 24}, {880, 58}), "config_problem_title")
+        ->bold = true;
+    // Written by the notice, with the reason and the wait.
+    notice.reasonText = AddText(root, "Body", Theme::smallFontSize, Theme::text, {0, 88}, {880, 96}, " ");
+    root->SetActive(false);
+    notice.noticeUI = root;
+}
+
 // A dimmed screen with a centred card: icon, title and body; the caller adds the buttons.
 GameObject* BuildModal(GameObject* canvas, const Texts& texts, const std::string& name, const std::string& icon,
                        const std::string& key, float height) {
@@ -397,6 +412,7 @@ struct Controllers {
     TermsOfServicePopupManager* terms;
     StartSceneEnableObjects* staged;
     platform::App* app;
+    ConfigProblemNotice* configNotice;
 };
 
 // Asks before "New game" deletes the save, naming how far the save goes.
@@ -440,7 +456,12 @@ Controllers AddControllers(Scene& scene, const Services& services) {
     terms->termsUrl = std::string(BootScene::kTermsUrl);
 
     auto* staged = scene.CreateGameObject("Staged Objects")->AddComponent<StartSceneEnableObjects>();
-    return {connection, checker, start, terms, staged, &services.app};
+
+    auto* configNotice = scene.CreateGameObject("Config Problem")->AddComponent<ConfigProblemNotice>();
+    configNotice->configManager = config;
+    configNotice->connection = connection;
+    configNotice->localization = &services.localization;
+    return {connection, checker, start, terms, staged, &services.app, configNotice};
 }
 
 void BuildScreen(Scene& scene, const Texts& texts, const Controllers& controllers) {
@@ -449,6 +470,7 @@ void BuildScreen(Scene& scene, const Texts& texts, const Controllers& controller
     GameObject* emblem = BuildEmblem(canvas);
     GameObject* title = BuildTitle(canvas, texts);
     BuildNoInternet(canvas, texts, *controllers.connection);
+    BuildConfigNotice(canvas, texts, *controllers.configNotice);
     BuildLoading(canvas, texts, *controllers.start);
     BuildButtons(canvas, texts, *controllers.start);
     GameObject* version = AddText(canvas, "Version", Theme::smallFontSize, Theme::textMuted, {0, 1810}, {700, 46},

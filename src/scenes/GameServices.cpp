@@ -90,7 +90,8 @@ InternetConnectionManager::ReachabilityCheck GameServices::ReachabilityOf(std::s
                                                                           RemoteConfigClient& remoteConfig) {
     std::string error;
     const std::optional<ConfigUrl> url = ConfigUrl::Parse(configUrl, error);
-    if (url && url->scheme == ConfigUrl::Scheme::File) {
+    // An unusable address is no connection problem: the config manager reports it and goes on without.
+    if (!url || url->scheme == ConfigUrl::Scheme::File) {
         platform::App* platform = &app;
         return [platform](std::function<void(bool)> done) { done(platform->IsReachable()); };
     }

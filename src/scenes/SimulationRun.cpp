@@ -60,6 +60,7 @@ public:
           fightBoss_(ButtonNamed(scene, "Fight Boss")),
           clearedOk_(ButtonNamed(scene, "DungeonClearedOk")),
           failedOk_(ButtonNamed(scene, "DungeonFailedOk")),
+          claimWorldReward_(ButtonNamed(scene, "ClaimButton")),
           dungeonsTab_(scene.Find("DungeonsTab")),
           playDungeons_(playDungeons) {
         if (!DungeonManager::Instance) return;
@@ -79,6 +80,7 @@ public:
     void Act() const {
         Press(revive_);
         Press(fightBoss_);
+        Press(claimWorldReward_);  // a completed world's reward waits for its claim, and the next world's waves too
         Press(clearedOk_);
         Press(failedOk_);
         if (playDungeons_) EnterDungeon();
@@ -127,6 +129,7 @@ private:
     platform::Button* fightBoss_;
     platform::Button* clearedOk_;
     platform::Button* failedOk_;
+    platform::Button* claimWorldReward_;
     platform::GameObject* dungeonsTab_;
     bool playDungeons_;
     std::map<int32_t, platform::Button*> startButtons_;
@@ -259,8 +262,10 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     GameEvents::EnemyKilled.Remove(killed);
     GameEvents::NextChapter.Remove(chapters);
 
-    // Left as the game is quit: the scene saves as it goes.
+    // Left as the game is quit; the save is made here rather than when the scene goes, so that its
+    // failure is known.
     services.app().Quit();
+    summary.saved = SaveAndLoad::SaveOnQuit();
     return summary;
 }
 

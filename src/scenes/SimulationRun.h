@@ -47,6 +47,7 @@ struct SimulationSummary {
     std::vector<int32_t> dungeonLevels;  // in the dungeons' order
     int32_t dungeonClears = 0;
     int32_t dungeonFailures = 0;
+    bool saved = false;  // the save made on leaving was written
 
     bool operator==(const SimulationSummary&) const = default;
 };

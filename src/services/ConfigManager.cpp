@@ -1,9 +1,11 @@
 #include "services/ConfigManager.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
 #include "platform/Log.h"
+#include "platform/Time.h"
 #include "services/WhileAlive.h"
 
 namespace rw {
@@ -42,11 +44,15 @@ bool ConfigManager::HasService() const {
 }
 
 void ConfigManager::InitializeRemoteConfig() {
-    if (!HasService()) return;
+    if (!HasService() || attemptRunning_) return;
+    // A connection that comes back does not wait for the retry.
+    if (retry_) StopCoroutine(*retry_);
+    retry_.reset();
+    attemptRunning_ = true;
     if (phase_ != Phase::Ready) phase_ = Phase::Fetching;
     remoteConfig->Initialize(WhileAlive(this, [this](const RemoteConfigService::Result& result) {
         if (!result.ok) {
-            EndFailedAttempt("Remote config initialization failed: " + result.error);
+            EndFailedAttempt("Remote config initialization failed: " + result.error, result.error);
             return;
         }
         Log::Info("Fetching Data");
@@ -66,8 +72,8 @@ void ConfigManager::FetchData(bool overrideFetchInterval) {
 
 void ConfigManager::HandleFetchResults(const RemoteConfigService::Result& result) {
     if (!result.ok) {
-        EndFailedAttempt("Failed to fetch remote data.");
         SetBasicDefaultValues();
+        EndFailedAttempt("Failed to fetch remote data.", result.error);
         return;
     }
     remoteConfig->Activate(
@@ -76,20 +82,63 @@ void ConfigManager::HandleFetchResults(const RemoteConfigService::Result& result
 
 void ConfigManager::HandleActivation(const RemoteConfigService::Result& result) {
     if (!result.ok) {
-        EndFailedAttempt("Failed to activate remote data.");
         SetBasicDefaultValues();
+        EndFailedAttempt("Failed to activate remote data.", result.error);
         return;
     }
+    attemptRunning_ = false;
+    fresh_ = true;
+    failedAttempts_ = 0;
+    nextDelay_ = 0;
+    problem_.clear();
     phase_ = Phase::Ready;
     Log::Info("Remote config ready");
     OnConfigReady.Raise();
     SaveCurrentVersion();
 }
 
-void ConfigManager::EndFailedAttempt(std::string_view message) {
+void ConfigManager::EndFailedAttempt(std::string_view message, const std::string& reason) {
     Log::Error(message);
+    attemptRunning_ = false;
+    ++failedAttempts_;
+    problem_ = reason.empty() ? std::string(message) : reason;
     // Once ready, the values activated then stay in force.
     if (phase_ == Phase::Fetching) phase_ = Phase::WaitingForNetwork;
+    if (phase_ != Phase::Ready) {
+        if (remoteConfig && remoteConfig->HasActivatedValues()) {
+            ReadyWithoutFreshValues("the values activated last");
+        } else if (failedAttempts_ >= attemptsBeforeDefaults) {
+            SetBasicDefaultValues();
+            ReadyWithoutFreshValues("the built-in defaults");
+        }
+    }
+    if (!fresh_) ScheduleRetry();
+}
+
+// The version check and every handler run on these values as on fetched ones; "last_version_rm" is left
+// alone, so the next start of a new build still bypasses the cache.
+void ConfigManager::ReadyWithoutFreshValues(const std::string& source) {
+    Log::Warning("Remote config ready with " + source + " (" + problem_ + ")");
+    phase_ = Phase::Ready;
+    OnConfigReady.Raise();
+}
+
+void ConfigManager::ScheduleRetry() {
+    nextDelay_ = nextDelay_ <= 0 ? retryDelay : std::min(nextDelay_ * 2, maxRetryDelay);
+    Log::Info("Retrying the remote config in " + DefaultText(nextDelay_) + " s");
+    retryAt_ = platform::Time::unscaledTime + nextDelay_;
+    retry_ = StartCoroutine(RetryAfter(nextDelay_));
+}
+
+platform::Routine ConfigManager::RetryAfter(float seconds) {
+    co_await platform::WaitForSecondsRealtime(seconds);
+    retry_.reset();
+    if (!connectionManager || connectionManager->isConnected) InitializeRemoteConfig();
+}
+
+std::optional<float> ConfigManager::retryIn() const {
+    if (!retry_) return std::nullopt;
+    return static_cast<float>(std::max(0.0, retryAt_ - platform::Time::unscaledTime));
 }
 
 void ConfigManager::SetBasicDefaultValues() {

@@ -49,12 +49,24 @@ public:
     platform::RemoteConfigService* remoteConfig = nullptr;
     platform::Prefs* prefs = nullptr;  // holds "last_version_rm"
     std::string appVersion = platform::App::Version();
+    // A failed attempt is tried again while no freshly fetched values are in force: first after
+    // `retryDelay` seconds, then after twice the wait before, at most `maxRetryDelay`.
+    float retryDelay = 2;
+    float maxRetryDelay = 60;
+    // A start whose attempts fail goes on at once with the values activated last (the cache), or, with none,
+    // with the built-in defaults after this many failed attempts, so that a bad document never locks the
+    // player out.
+    int32_t attemptsBeforeDefaults = 5;
 
     void FetchData(bool overrideFetchInterval);
     void SetBasicDefaultValues();
     void SaveCurrentVersion();
     bool HasVersionChanged() const;
     Phase phase() const { return phase_; }
+    // Why the last attempt failed; empty once one has succeeded.
+    const std::string& problem() const { return problem_; }
+    // Seconds until the next retry; none when no retry is waiting.
+    std::optional<float> retryIn() const;
 
     std::string GetString(std::string_view key, const std::string& defaultValue) const;
     int32_t GetInt(std::string_view key, int32_t defaultValue) const;
@@ -84,12 +96,22 @@ private:
     void InitializeRemoteConfig();
     void HandleFetchResults(const platform::RemoteConfigService::Result& result);
     void HandleActivation(const platform::RemoteConfigService::Result& result);
-    void EndFailedAttempt(std::string_view message);
+    void EndFailedAttempt(std::string_view message, const std::string& reason);
+    void ReadyWithoutFreshValues(const std::string& reason);
+    void ScheduleRetry();
+    platform::Routine RetryAfter(float seconds);
     template <typename T, typename Read>
     T ReadOrDefault(std::string_view key, T defaultValue, Read read) const;
     static void LogRecordError(std::string_view key, std::string_view what, const std::string& error);
 
     Phase phase_ = Phase::WaitingForNetwork;
+    bool attemptRunning_ = false;
+    bool fresh_ = false;  // values fetched and activated during this run are in force
+    int32_t failedAttempts_ = 0;
+    float nextDelay_ = 0;
+    std::optional<platform::Component::RoutineId> retry_;
+    double retryAt_ = 0;  // unscaled time
+    std::string problem_;
 };
 
 void ReadFields(const platform::JsonReader& reader, ConfigManager::SummonButtonConfig& config);

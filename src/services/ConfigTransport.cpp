@@ -1,5 +1,7 @@
 #include "services/ConfigTransport.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 
 #include "services/ConfigUrl.h"
@@ -7,6 +9,17 @@
 #include "services/HttpConfigTransport.h"
 
 namespace rw {
+
+std::string ConfigTransport::HashOf(std::string_view body) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : body) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
 
 std::unique_ptr<ConfigTransport> ConfigTransport::ForUrl(std::string_view url, std::string& error) {
     std::optional<ConfigUrl> parsed = ConfigUrl::Parse(url, error);

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,13 @@ public:
     virtual bool IsReachable() const = 0;
     // True when Fetch and IsReachable wait on the network and belong on a worker thread.
     virtual bool BlocksCaller() const = 0;
+    // HashOf the document as it is now, for a source that can tell without a download (a local file);
+    // none for one that cannot.
+    virtual std::optional<std::string> CurrentHash() const { return std::nullopt; }
+
+    // A fingerprint of a document's text (64-bit FNV-1a, in hex): tells an edited document from the one
+    // fetched before.
+    static std::string HashOf(std::string_view body);
 
     // The transport for a file://, http:// or https:// address; none, with the reason in `error`, for
     // any other address.

@@ -14,6 +14,8 @@ public:
     Download Fetch() const override;
     bool IsReachable() const override { return true; }
     bool BlocksCaller() const override { return false; }
+    // Reading a local file is cheap, so an edit is noticed at the next plain fetch.
+    std::optional<std::string> CurrentHash() const override;
 
 private:
     std::filesystem::path file_;

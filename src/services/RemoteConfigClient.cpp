@@ -39,12 +39,16 @@ std::unique_ptr<RemoteConfigClient> RemoteConfigClient::ForUrl(std::string_view 
     std::string error;
     std::unique_ptr<ConfigTransport> transport = ConfigTransport::ForUrl(url, error);
     if (!transport) platform::Log::Error("Unusable remote config address \"" + std::string(url) + "\": " + error);
-    return std::make_unique<RemoteConfigClient>(std::move(transport), queue, std::move(options));
+    return std::make_unique<RemoteConfigClient>(std::move(transport), queue, std::move(options), std::string(url));
 }
 
 RemoteConfigClient::RemoteConfigClient(std::unique_ptr<ConfigTransport> transport, MainThreadQueue& queue,
-                                       Options options)
-    : transport_(std::move(transport)), options_(std::move(options)), cache_(CacheFileOf(options_)), jobs_(queue) {
+                                       Options options, std::string source)
+    : transport_(std::move(transport)),
+      options_(std::move(options)),
+      source_(std::move(source)),
+      cache_(CacheFileOf(options_)),
+      jobs_(queue) {
     LoadCache();
 }
 
@@ -53,6 +57,8 @@ void RemoteConfigClient::LoadCache() {
     if (!cached) return;
     active_ = std::move(cached->values);
     fetchTime_ = cached->fetchTime;
+    fetchSource_ = std::move(cached->source);
+    fetchHash_ = std::move(cached->documentHash);
 }
 
 void RemoteConfigClient::Initialize(Completion done) {
@@ -79,6 +85,9 @@ void RemoteConfigClient::Fetch(std::chrono::seconds maxCacheAge, Completion done
 
 bool RemoteConfigClient::IsFresh(std::chrono::seconds maxCacheAge) const {
     if (!fetchTime_) return false;
+    // A new address, or a document edited since (where that shows without a download), fetches at once.
+    if (fetchSource_ != source_) return false;
+    if (const std::optional<std::string> hash = transport_->CurrentHash(); hash && *hash != fetchHash_) return false;
     // A clock set back makes the age negative; such values are not trusted as fresh.
     const auto age = options_.clock() - *fetchTime_;
     return age >= std::chrono::seconds(0) && age < maxCacheAge;
@@ -101,6 +110,8 @@ void RemoteConfigClient::OnDownloaded(const ConfigTransport::Download& download,
     }
     fetched_ = std::move(values);
     fetchTime_ = options_.clock();
+    fetchSource_ = source_;
+    fetchHash_ = ConfigTransport::HashOf(download.body);
     status_ = FetchStatus::Success;
     done({true, ""});
 }
@@ -109,7 +120,7 @@ void RemoteConfigClient::Activate(Completion done) {
     if (fetched_) {
         active_ = std::move(*fetched_);
         fetched_.reset();
-        cache_.Save({active_, fetchTime_.value_or(options_.clock())});
+        cache_.Save({active_, fetchTime_.value_or(options_.clock()), fetchSource_, fetchHash_});
     }
     Complete(std::move(done), {true, ""});
 }

@@ -38,8 +38,10 @@ public:
     static std::unique_ptr<RemoteConfigClient> ForUrl(std::string_view url, MainThreadQueue& queue,
                                                       Options options = {});
 
-    // A null transport stands for an unusable address.
-    RemoteConfigClient(std::unique_ptr<ConfigTransport> transport, MainThreadQueue& queue, Options options = {});
+    // A null transport stands for an unusable address. `source` names the document's address: values
+    // cached from another address are served but never count as fresh.
+    RemoteConfigClient(std::unique_ptr<ConfigTransport> transport, MainThreadQueue& queue, Options options = {},
+                       std::string source = {});
 
     void Initialize(Completion done) override;
     void SetDefaults(const Defaults& defaults) override;
@@ -47,6 +49,7 @@ public:
     void Fetch(Completion done) override;
     void Activate(Completion done) override;
     FetchStatus LastFetchStatus() const override { return status_; }
+    bool HasActivatedValues() const override { return !active_.empty(); }
 
     // Whether the document's host answers; `done` runs on the main thread.
     void CheckReachable(std::function<void(bool)> done);
@@ -68,11 +71,14 @@ private:
 
     std::unique_ptr<ConfigTransport> transport_;
     Options options_;
+    std::string source_;
     RemoteConfigCache cache_;
     Values defaults_;
     Values active_;
     std::optional<Values> fetched_;
     std::optional<TimePoint> fetchTime_;  // of the newest values fetched, activated or not
+    std::string fetchSource_;             // and where they came from
+    std::string fetchHash_;               // and the hash of their document
     FetchStatus status_ = FetchStatus::NoFetchYet;
     // Last, so that worker threads are joined before the state they report to goes away.
     BackgroundJobs jobs_;

@@ -1,5 +1,7 @@
 #include "stats/UpgradesData.h"
 
+#include "core/LoadedRange.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -161,6 +163,7 @@ void UpgradesData::ApplyConfig(const UpgradeConfigJson& config) {
     baseValue = config.baseValue;
     startValue = config.startValue;
     maxlevel = config.maxlevel;
+    LoadedRange::Clamp(maxlevel, 0, LoadedRange::kCountLimit, "Remote config key " + RemoteConfigKey() + " maxlevel");
     growthRate = config.growthRate;
     curveShape = config.curveShape;
     multiplier = config.multiplier;

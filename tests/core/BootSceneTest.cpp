@@ -265,6 +265,66 @@ TEST_F(BootSceneTest, AnUnreachableConfigHostShowsTheNotice) {
     EXPECT_FALSE(LoadingStarted());
 }
 
+std::string NoticeText(const platform::GameObject* notice) {
+    return notice->Find("Body")->GetComponent<platform::Text>()->text;
+}
+
+TEST_F(BootSceneTest, ABadDocumentShowsTheReasonIsRetriedAndNeverLocksThePlayerOut) {
+    const auto document = dataDir / "remote-config.json";
+    struct Case {
+        const char* name;
+        std::string text;  // of the document; empty: none
+        std::string url;   // empty: the document's
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"invalid", "{\"min_allowed_version\": ", "", "parse error"},
+        {"not an object", "[\"min_allowed_version\"]", "", "the configuration document is not a JSON object"},
+        {"oversized", std::string((4 << 20) + 1, ' '), "", "larger than the size limit"},
+        {"missing", "", "", "No such file or directory"},
+        {"unusable address", "", "ftp://127.0.0.1/config.json", "no usable remote config address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scenes.Unload();
+        std::filesystem::remove(dataDir / "remote_config.json");
+        std::filesystem::remove(document);
+        if (!c.text.empty()) platform::testing::TempDir::WriteText(document, c.text);
+        SetConfigUrl(c.url.empty() ? "file://" + document.string() : c.url);
+        AcceptTermsBeforeLaunch();
+        Boot();
+        Run(1);
+
+        EXPECT_FALSE(Shown("No Internet"));
+        ASSERT_TRUE(Shown("Config Notice"));
+        EXPECT_NE(NoticeText(Object("Config Notice")).find(c.reason), std::string::npos)
+            << NoticeText(Object("Config Notice"));
+        EXPECT_NE(NoticeText(Object("Config Notice")).find(". Retrying in "), std::string::npos)
+            << NoticeText(Object("Config Notice"));
+        EXPECT_FALSE(LoadingStarted());
+
+        // With nothing cached, the built-in defaults take over after the retries.
+        Run(31);
+        EXPECT_FALSE(Shown("Config Notice"));
+        EXPECT_TRUE(LoadingStarted());
+    }
+}
+
+TEST_F(BootSceneTest, ABadDocumentStartsAtOnceFromTheCachedActivation) {
+    platform::testing::TempDir::WriteText(
+        dataDir / "remote_config.json",
+        R"({"fetchTime": 1, "values": {"min_allowed_version": "0.0.2", "recommended_version": "0.1.0"}})");
+    platform::testing::TempDir::WriteText(dataDir / "remote-config.json", "[1]");
+    AcceptTermsBeforeLaunch();
+    platform::LogCapture log;
+    Boot();
+    Run(1.5f);
+
+    EXPECT_TRUE(LoadingStarted());
+    EXPECT_FALSE(Shown("Config Notice"));
+    EXPECT_TRUE(log.ContainsSubstring("Remote config ready with the values activated last"));
+}
+
 TEST_F(BootSceneTest, EveryTextIsFoundAndTheScreenSuitsAPhone) {
     platform::LogCapture log;
     Boot();

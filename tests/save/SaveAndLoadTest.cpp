@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/GameEvents.h"
+#include "core/LoadedRange.h"
 #include "platform/JsonWriter.h"
 #include "platform/Log.h"
 #include "platform/MemorySaveFile.h"
@@ -212,6 +215,46 @@ TEST_F(SaveAndLoadTest, RecordWithoutAReachedWorldTakesTheWorldBeingPlayed) {
         EXPECT_EQ(game.playerData.ReachedWorld, c.reachedWorld) << c.storedReachedWorld;
         EXPECT_EQ(game.playerData.ReachedChapter, c.reachedChapter) << c.storedReachedWorld;
     }
+}
+
+TEST_F(SaveAndLoadTest, NumbersAtThe32BitLimitsAreBroughtIntoRangeNamingTheKey) {
+    static constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    static constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    StoreKeys([](platform::SaveKeySet& keys) {
+        keys.SetRecord("playerData", {{"CurrentWorld", kMax},
+                                      {"CurrentChapter", kMin},
+                                      {"ReachedWorld", kMax},
+                                      {"ReachedChapter", 3},
+                                      {"playerDeaths", kMax},
+                                      {"keyA", kMin},
+                                      {"coins", "NaN"},
+                                      {"idleTime", "Infinity"}});
+        keys.SetInt("upgradesData1", kMax);
+        keys.SetInt("upgradesData2", kMin);
+        keys.SetInt("upgradesData3", 40);
+    });
+    LogCapture log;
+
+    GameRun& game = Start([](GameRun& g) { g.playerData.coins = 12; });
+
+    const PlayerData& p = game.playerData;
+    EXPECT_EQ(p.CurrentWorld, LoadedRange::kWorldLimit);
+    EXPECT_EQ(p.CurrentChapter, 1);
+    EXPECT_EQ(p.ReachedWorld, LoadedRange::kWorldLimit);
+    EXPECT_EQ(p.ReachedChapter, 3);
+    EXPECT_EQ(p.playerDeaths, LoadedRange::kCountLimit);
+    EXPECT_EQ(p.keyA, 0);
+    EXPECT_EQ(p.coins, 12) << "a non-finite amount keeps the value from before the load";
+    EXPECT_TRUE(std::isfinite(p.idleTime));
+    EXPECT_EQ(game.definitions[0].level, LoadedRange::kCountLimit);
+    EXPECT_EQ(game.definitions[1].level, 0);
+    EXPECT_EQ(game.definitions[2].level, 40);
+    EXPECT_TRUE(
+        log.Contains("Save key \"playerData\" field \"CurrentWorld\" holds 2147483647, outside "
+                     "1..1000000; using 1000000"));
+    EXPECT_TRUE(log.Contains("Save key \"upgradesData2\" holds -2147483648, outside 0..1073741824; using 0"));
+    EXPECT_TRUE(log.ContainsSubstring("field \"coins\" holds NaN, not a finite number; using 12"));
+    EXPECT_EQ(log.Count(platform::Log::Level::Warning), 9u) << "one line per key out of range";
 }
 
 TEST_F(SaveAndLoadTest, FirstStartWithoutASaveBeginsANewGame) {

@@ -80,6 +80,24 @@ TEST(SaveDateTimeTest, ReadGivesTheFallbackForAMissingOrBadKey) {
     EXPECT_EQ(SaveDateTime::Read(keys, "number", fallback), fallback);
 }
 
+TEST(SaveDateTimeTest, MomentsOutsideTheClocksRangeGiveTheFallbackWithTheKey) {
+    const TimePoint fallback = Utc(2025, 1, 1, 0, 0, 0);
+    platform::SaveKeySet keys;
+    keys.SetString("oldTime", "9999-12-31T23:59:59.999+23:59");
+    keys.SetString("KeyRefillTime", "0001-01-01T00:00:00.000-23:59");
+    keys.SetString("PotionRefill", "2200-12-31T23:59:59.999+00:00");
+    platform::LogCapture log;
+
+    EXPECT_EQ(SaveDateTime::Read(keys, "oldTime", fallback), fallback);
+    EXPECT_EQ(SaveDateTime::Read(keys, "KeyRefillTime", fallback), fallback);
+    EXPECT_NE(SaveDateTime::Read(keys, "PotionRefill", fallback), fallback);
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(
+        log.Contains("Save key \"oldTime\" holds a date-time outside the years 1970..2200 "
+                     "(\"9999-12-31T23:59:59.999+23:59\"); using the default"));
+    EXPECT_TRUE(log.ContainsSubstring("Save key \"KeyRefillTime\" holds a date-time outside"));
+}
+
 TEST(SaveDateTimeTest, WriteStoresText) {
     platform::SaveKeySet keys;
     SaveDateTime::Write(keys, "oldTime", Utc(2025, 7, 1, 12, 0, 0));

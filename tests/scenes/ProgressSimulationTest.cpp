@@ -73,5 +73,31 @@ TEST_F(ProgressSimulationTest, WithoutADataDirectoryEveryRunIsTheSameNewGame) {
     EXPECT_EQ(second, first);
 }
 
+TEST_F(ProgressSimulationTest, AfterAWorldIsCompletedItsRewardIsClaimedAndTheNextWorldIsPlayed) {
+    Play(0.5, dir.Path());
+    // The last chapter of the first world, with a tower strong enough for its boss.
+    platform::JsonSaveFile(dir / std::string(SaveAndLoad::kSaveFileName)).Update([](platform::SaveKeySet& keys) {
+        nlohmann::json player = keys.GetRecord("playerData");
+        player["CurrentWorld"] = player["ReachedWorld"] = 1;
+        player["CurrentChapter"] = player["ReachedChapter"] = 10;
+        player["CurrentWave"] = 1;
+        keys.SetRecord("playerData", player);
+        for (const char* attack : {"upgradesData1", "upgradesData2", "upgradesData3"}) keys.SetInt(attack, 300);
+    });
+
+    const SimulationSummary summary = Play(240, dir.Path());
+
+    EXPECT_EQ(summary.world, 2);
+    // A world's waves are some twenty kills; an unclaimed reward stops every wave after the boss.
+    EXPECT_GT(summary.kills, 120);
+}
+
+TEST_F(ProgressSimulationTest, AFinalSaveThatCannotBeWrittenIsReported) {
+    EXPECT_TRUE(Play(1, dir.Path()).saved);
+    // Something in the way of the temporary file, as a full or read-only disk would be.
+    std::filesystem::create_directory(dir / (std::string(SaveAndLoad::kSaveFileName) + ".tmp"));
+    EXPECT_FALSE(Play(1, dir.Path()).saved);
+}
+
 }  // namespace
 }  // namespace rw

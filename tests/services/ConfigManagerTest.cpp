@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/Scene.h"
-#include "TempDir.h"
 #include "services/InternetConnectionManager.h"
 #include "services/RemoteConfigClient.h"
 #include "services/RemoteConfigTestSupport.h"
@@ -129,7 +129,7 @@ TEST_F(ConfigManagerTest, EveryReturnOfTheNetworkFetchesAndAnnouncesAgain) {
     EXPECT_EQ(ready, 2);
 }
 
-TEST_F(ConfigManagerTest, AFailedFetchRegistersTheBasicDefaultsAndTheNextConnectionRetries) {
+TEST_F(ConfigManagerTest, AFailedFetchRegistersTheBasicDefaultsAndIsRetried) {
     service.fetchResult = {false, "timeout"};
     Build();
     LogCapture log;
@@ -147,11 +147,81 @@ TEST_F(ConfigManagerTest, AFailedFetchRegistersTheBasicDefaultsAndTheNextConnect
     EXPECT_FALSE(prefs.HasKey("last_version_rm"));
 
     service.fetchResult = {true, ""};
+    scene.Tick(manager->retryDelay + 0.1f);
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(manager->problem().empty());
+    EXPECT_EQ(prefs.GetString("last_version_rm"), "0.1.0");
+}
+
+TEST_F(ConfigManagerTest, FailedAttemptsAreRetriedWithBackOffWhileConnected) {
+    service.fetchResult = {false, "answered HTTP 500"};
+    Build();
+    manager->attemptsBeforeDefaults = 100;
+    scene.Step(1.f / 60.f);
+    ASSERT_EQ(service.initializations, 1);
+    EXPECT_EQ(manager->problem(), "answered HTTP 500");
+    ASSERT_TRUE(manager->retryIn().has_value());
+    EXPECT_NEAR(*manager->retryIn(), 2, 0.1);
+
+    // Waits of 2, 4, 8, 16, 32, then 60 s at most.
+    const std::pair<float, int> schedule[] = {{1.8f, 1}, {0.4f, 2}, {3.6f, 2},  {0.4f, 3}, {8, 4},
+                                              {16, 5},   {32, 6},   {59.5f, 6}, {1, 7},    {60, 8}};
+    for (const auto& [seconds, attempts] : schedule) {
+        scene.Tick(seconds);
+        EXPECT_EQ(service.initializations, attempts) << "after " << seconds;
+    }
+    EXPECT_EQ(ready, 0);
+
+    // Offline, the retry waits for the connection instead of failing again.
     online = false;
     WaitOneCheck();
+    const int attempts = service.initializations;
+    scene.Tick(120);
+    EXPECT_EQ(service.initializations, attempts);
+    service.fetchResult = {true, ""};
     online = true;
     WaitOneCheck();
     EXPECT_EQ(ready, 1);
+    EXPECT_FALSE(manager->retryIn().has_value());
+}
+
+TEST_F(ConfigManagerTest, AFailedFirstFetchStartsAtOnceFromTheValuesActivatedLast) {
+    service.fetchResult = {false, "the configuration document is not a JSON object"};
+    service.activatedValues = true;
+    Build();
+    LogCapture log;
+    scene.Step(1.f / 60.f);
+
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(manager->phase(), ConfigManager::Phase::Ready);
+    EXPECT_TRUE(log.Contains(
+        "Remote config ready with the values activated last (the configuration document is not a JSON object)"));
+    EXPECT_FALSE(prefs.HasKey("last_version_rm")) << "only fresh values record the version";
+
+    // Fresh values still come as soon as the document is good again.
+    service.fetchResult = {true, ""};
+    scene.Tick(manager->retryDelay + 0.1f);
+    EXPECT_EQ(ready, 2);
+    EXPECT_EQ(prefs.GetString("last_version_rm"), "0.1.0");
+    scene.Tick(300);
+    EXPECT_EQ(service.initializations, 2) << "no retries once fresh values are in force";
+}
+
+TEST_F(ConfigManagerTest, WithNothingCachedTheBuiltInDefaultsStartTheGameAfterTheRetries) {
+    service.initializeResult = {false, "no usable remote config address"};
+    Build();
+    LogCapture log;
+    scene.Step(1.f / 60.f);
+    scene.Tick(2 + 4 + 8 + 16 - 1);
+    EXPECT_EQ(service.initializations, 4);
+    EXPECT_EQ(ready, 0);
+
+    scene.Tick(2);
+    EXPECT_EQ(service.initializations, 5);
+    EXPECT_EQ(ready, 1);
+    EXPECT_TRUE(log.Contains("Remote config ready with the built-in defaults (no usable remote config address)"));
+    EXPECT_EQ(service.defaults.at("min_allowed_version"), "0.0.2");
+    EXPECT_EQ(upgrades.registrations, 1);
 }
 
 TEST_F(ConfigManagerTest, AFailedActivationIsLoggedAndRegistersTheBasicDefaults) {

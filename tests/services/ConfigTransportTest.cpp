@@ -100,15 +100,15 @@ TEST(FileConfigTransportTest, RefusesWhatIsNotAReadableRegularFileOfBoundedSize)
     TempDir::WriteText(dir / "huge.json", std::string(ConfigTransport::kMaxDocumentBytes + 1, ' '));
     const std::pair<std::filesystem::path, std::string> cases[] = {
         {dir / "missing.json", "No such file or directory"},
-        {dir.Path(), "not a regular file"},
-        {"/dev/zero", "not a regular file"},
+        {dir.Path(), "it is a directory, not a regular file"},
+        {"/dev/zero", "it is a device, not a regular file"},
         {dir / "huge.json", "larger than the size limit"},
     };
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path.string());
         const auto download = FileConfigTransport(path).Fetch();
         EXPECT_FALSE(download.ok);
-        EXPECT_EQ(download.error, "cannot read " + path.string() + ": " + reason);
+        EXPECT_EQ(download.error.rfind("Cannot read " + path.string() + ": " + reason, 0), 0u) << download.error;
     }
 }
 

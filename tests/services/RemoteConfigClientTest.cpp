@@ -1,13 +1,14 @@
 #include "services/RemoteConfigClient.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <memory>
 #include <string>
 
-#include "platform/Log.h"
 #include "TempDir.h"
+#include "platform/Log.h"
 #include "services/RemoteConfigTestSupport.h"
 
 namespace rw {
@@ -20,12 +21,13 @@ using FetchStatus = RemoteConfigService::FetchStatus;
 
 class RemoteConfigClientTest : public ::testing::Test {
 protected:
-    std::unique_ptr<RemoteConfigClient> MakeClient() {
+    std::unique_ptr<RemoteConfigClient> MakeClient(std::string source = "") {
         RemoteConfigClient::Options options;
         options.cacheFile = dir.Path() / "remote_config.json";
         options.minimumFetchInterval = 1h;
         options.clock = [this] { return now; };
-        return std::make_unique<RemoteConfigClient>(std::make_unique<FakeTransport>(server), queue, options);
+        return std::make_unique<RemoteConfigClient>(std::make_unique<FakeTransport>(server), queue, options,
+                                                    std::move(source));
     }
 
     // Runs one step to its completion and gives its result.
@@ -171,6 +173,81 @@ TEST_F(RemoteConfigClientTest, ABadDocumentFailsTheFetchAndKeepsTheActiveValues)
         EXPECT_EQ(log.Count(platform::Log::Level::Warning), 1u);
         EXPECT_EQ(client->GetString("bonus_multiplier"), "2");
     }
+}
+
+TEST_F(RemoteConfigClientTest, ADeeplyNestedDocumentOrCacheIsDamagedNotACrash) {
+    const std::string deep = std::string(5000, '[') + std::string(5000, ']');
+    auto client = MakeClient();
+    Serve(R"({"bonus_multiplier": "2"})");
+    ASSERT_TRUE(FetchAndActivate(*client, RemoteConfigService::kNoCache).ok);
+
+    Serve(R"({"bonus_multiplier": )" + deep + "}");
+    LogCapture log;
+    EXPECT_FALSE(FetchAndActivate(*client, RemoteConfigService::kNoCache).ok);
+    EXPECT_TRUE(log.ContainsSubstring("nested deeper than 64 levels"));
+    EXPECT_EQ(client->GetString("bonus_multiplier"), "2");
+
+    platform::testing::TempDir::WriteText(dir.Path() / "remote_config.json",
+                                          R"({"fetchTime": 1, "values": {"a": )" + deep + "}}");
+    auto restarted = MakeClient();
+    EXPECT_TRUE(log.ContainsSubstring("Ignoring the remote config cache"));
+    EXPECT_EQ(restarted->GetString("bonus_multiplier"), "");
+}
+
+TEST_F(RemoteConfigClientTest, AFifoInPlaceOfTheCacheIsIgnoredWithoutBlocking) {
+    ASSERT_EQ(::mkfifo((dir.Path() / "remote_config.json").c_str(), 0600), 0);
+    LogCapture log;
+    auto client = MakeClient();
+    EXPECT_TRUE(log.ContainsSubstring("it is a FIFO, not a regular file"));
+    Serve(R"({"bonus_multiplier": "3"})");
+    EXPECT_TRUE(FetchAndActivate(*client, RemoteConfigService::kNoCache).ok);
+    EXPECT_EQ(client->GetString("bonus_multiplier"), "3");
+}
+
+TEST_F(RemoteConfigClientTest, CachedValuesOfAnotherAddressAreServedButFetchedAgainAtOnce) {
+    Serve(R"({"bonus_multiplier": "2"})");
+    ASSERT_TRUE(FetchAndActivate(*MakeClient("https://a.example/config.json"), RemoteConfigService::kNoCache).ok);
+    ASSERT_EQ(server->fetches, 1);
+
+    // The same address within the interval keeps its values; another one fetches at once.
+    Serve(R"({"bonus_multiplier": "5"})");
+    auto same = MakeClient("https://a.example/config.json");
+    ASSERT_TRUE(Await([&](auto done) { same->Fetch(done); }).ok);
+    EXPECT_EQ(server->fetches, 1);
+    auto moved = MakeClient("https://b.example/config.json");
+    EXPECT_EQ(moved->GetString("bonus_multiplier"), "2") << "served until the new document is active";
+    ASSERT_TRUE(FetchAndActivate(*moved, std::chrono::hours(12)).ok);
+    EXPECT_EQ(server->fetches, 2);
+    EXPECT_EQ(moved->GetString("bonus_multiplier"), "5");
+}
+
+TEST_F(RemoteConfigClientTest, ACacheWrittenBeforeAddressesWereKeptFetchesAtOnce) {
+    platform::testing::TempDir::WriteText(dir.Path() / "remote_config.json",
+                                          R"({"fetchTime": 1700000000, "values": {"bonus_multiplier": "2"}})");
+    auto client = MakeClient("file:///bundled/config.json");
+    EXPECT_EQ(client->GetString("bonus_multiplier"), "2");
+    ASSERT_TRUE(Await([&](auto done) { client->Fetch(done); }).ok);
+    EXPECT_EQ(server->fetches, 1);
+}
+
+TEST_F(RemoteConfigClientTest, AnEditedLocalDocumentIsFetchedAtOnce) {
+    const auto document = dir.Path() / "config.json";
+    const std::string url = "file://" + document.string();
+    RemoteConfigClient::Options options;
+    options.cacheFile = dir.Path() / "remote_config.json";
+    options.clock = [this] { return now; };
+    platform::testing::TempDir::WriteText(document, R"({"bonus_multiplier": "2"})");
+    ASSERT_TRUE(FetchAndActivate(*RemoteConfigClient::ForUrl(url, queue, options), RemoteConfigService::kNoCache).ok);
+
+    now += 1min;
+    auto unchanged = RemoteConfigClient::ForUrl(url, queue, options);
+    ASSERT_TRUE(FetchAndActivate(*unchanged, std::chrono::hours(12)).ok);
+    EXPECT_EQ(unchanged->GetString("bonus_multiplier"), "2");
+
+    platform::testing::TempDir::WriteText(document, R"({"bonus_multiplier": "3"})");
+    auto edited = RemoteConfigClient::ForUrl(url, queue, options);
+    ASSERT_TRUE(FetchAndActivate(*edited, std::chrono::hours(12)).ok);
+    EXPECT_EQ(edited->GetString("bonus_multiplier"), "3");
 }
 
 TEST_F(RemoteConfigClientTest, BareValuesInTheDocumentAreServedAsTheirJsonText) {

@@ -79,6 +79,9 @@ public:
         done(activateResult);
     }
     FetchStatus LastFetchStatus() const override { return FetchStatus::NoFetchYet; }
+    bool HasActivatedValues() const override { return activatedValues; }
+
+    bool activatedValues = false;  // as a cache of an earlier start would give
 
 protected:
     std::optional<std::string> ValueText(std::string_view key) const override {

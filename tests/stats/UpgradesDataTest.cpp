@@ -267,6 +267,37 @@ TEST(UpgradesDataRemote, MissingKeysReadAsZeroAndFalse) {
     EXPECT_EQ(data.PriceForLevels(1), 3 * 32.0);
 }
 
+TEST(UpgradesDataRemote, AMaximumLevelAtThe32BitLimitsIsBroughtIntoRangeWithTheKey) {
+    struct Case {
+        const char* text;
+        int32_t maxlevel;
+        const char* warning;  // nullptr: none
+    };
+    const Case cases[] = {
+        {R"({"maxlevel": -2147483648})", 0,
+         "Remote config key Upgrade_Attack maxlevel holds -2147483648, outside 0..1073741824; using 0"},
+        {R"({"maxlevel": 2147483647})", 1073741824,
+         "Remote config key Upgrade_Attack maxlevel holds 2147483647, outside 0..1073741824; using 1073741824"},
+        {R"({"maxlevel": 500})", 500, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        UpgradesData data = ExponentialUpgrade();
+        data.upgradeType = UpgradesData::UpgradeType::Attack;
+        data.level = 5;
+        LogCapture log;
+        data.ApplyConfig(*UpgradeConfigJson::FromJson(c.text, "Upgrade_Attack"));
+        EXPECT_EQ(data.maxlevel, c.maxlevel);
+        if (c.warning) {
+            EXPECT_TRUE(log.Contains(c.warning));
+        } else {
+            EXPECT_TRUE(log.Lines().empty());
+        }
+        // What the panel computes with stays in range: the levels left to buy.
+        EXPECT_LE(static_cast<int64_t>(data.maxlevel) - data.level, std::numeric_limits<int32_t>::max());
+    }
+}
+
 TEST(UpgradesDataRemote, TextThatIsNotAJsonObjectIsRejectedWithItsKey) {
     for (const std::string text : {"", "{\"factor\": ", "[1, 2]", "7"}) {
         LogCapture log;

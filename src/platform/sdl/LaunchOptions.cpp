@@ -1,9 +1,9 @@
 #include "platform/sdl/LaunchOptions.h"
 
 #include <charconv>
-#include <functional>
-#include <map>
 #include <string_view>
+
+#include "platform/CommandLine.h"
 
 namespace rw::platform::sdl {
 namespace {
@@ -25,103 +25,71 @@ std::optional<ScheduledPress> ParsePress(std::string_view text) {
     return ScheduledPress{std::string(text.substr(0, at)), value};
 }
 
-using ValueSetter = std::function<bool(LaunchOptions&, std::string_view)>;
+// Counts must be whole and positive.
+CommandLine::Use Positive(std::optional<int>& field) {
+    return [&field](const std::string& v) {
+        field = ParsePositive(v);
+        return field.has_value();
+    };
+}
 
-ValueSetter Text(std::string LaunchOptions::*field) {
-    return [field](LaunchOptions& o, std::string_view v) {
-        o.*field = std::string(v);
+CommandLine::Use Text(std::string& field) {
+    return [&field](const std::string& v) {
+        field = v;
         return true;
     };
 }
 
-ValueSetter OptionalText(std::optional<std::string> LaunchOptions::*field) {
-    return [field](LaunchOptions& o, std::string_view v) {
-        o.*field = std::string(v);
+CommandLine::Use OptionalText(std::optional<std::string>& field) {
+    return [&field](const std::string& v) {
+        field = v;
         return true;
     };
-}
-
-ValueSetter Count(std::optional<int> LaunchOptions::*field) {
-    return [field](LaunchOptions& o, std::string_view v) {
-        o.*field = ParsePositive(v);
-        return (o.*field).has_value();
-    };
-}
-
-const std::map<std::string_view, ValueSetter>& ValueOptions() {
-    static const std::map<std::string_view, ValueSetter> options = {
-        {"--frames",
-         [](LaunchOptions& o, std::string_view v) {
-             const auto n = ParsePositive(v);
-             if (n) o.frames = *n;
-             return n.has_value();
-         }},
-        {"--screenshot", Text(&LaunchOptions::screenshot)},
-        {"--settings", Text(&LaunchOptions::settingsFile)},
-        {"--font", OptionalText(&LaunchOptions::fontRegular)},
-        {"--font-bold", OptionalText(&LaunchOptions::fontBold)},
-        {"--font-cjk", OptionalText(&LaunchOptions::fontCjk)},
-        {"--locale", OptionalText(&LaunchOptions::locale)},
-        {"--width", Count(&LaunchOptions::windowWidth)},
-        {"--height", Count(&LaunchOptions::windowHeight)},
-        {"--config-url", Text(&LaunchOptions::configUrl)},
-        {"--press",
-         [](LaunchOptions& o, std::string_view v) {
-             const auto press = ParsePress(v);
-             if (press) o.presses.push_back(*press);
-             return press.has_value();
-         }},
-        {"--data-dir", [](LaunchOptions&, std::string_view) { return true; }},
-    };
-    return options;
-}
-
-// Applies one "--name value" or "--name=value"; returns how many arguments it used.
-int ApplyValueOption(LaunchOptions& options, std::string_view arg, const char* next) {
-    const size_t eq = arg.find('=');
-    const std::string_view name = arg.substr(0, eq);
-    const auto it = ValueOptions().find(name);
-    if (it == ValueOptions().end()) {
-        options.errors.push_back("Unknown option " + std::string(arg));
-        return 1;
-    }
-    const bool inline_value = eq != std::string_view::npos;
-    if (!inline_value && next == nullptr) {
-        options.errors.push_back("Option " + std::string(name) + " needs a value");
-        return 1;
-    }
-    const std::string_view value = inline_value ? arg.substr(eq + 1) : std::string_view(next);
-    if (!it->second(options, value)) {
-        options.errors.push_back("Option " + std::string(name) + " cannot take the value \"" + std::string(value) +
-                                 "\"");
-    }
-    return inline_value ? 1 : 2;
 }
 }  // namespace
 
 LaunchOptions LaunchOptions::Parse(int argc, const char* const argv[]) {
-    LaunchOptions options;
-    for (int i = 1; i < argc;) {
-        const std::string_view arg = argv[i];
-        if (arg == "--headless") {
-            options.headless = true;
-            ++i;
-        } else if (arg == "--version") {
-            options.version = true;
-            ++i;
-        } else {
-            i += ApplyValueOption(options, arg, i + 1 < argc ? argv[i + 1] : nullptr);
-        }
+    LaunchOptions o;
+    CommandLine line("ringward", "Ringward, an idle tower-defence game for phones, in a portrait window.");
+    line.Flag("--headless", "runs the same scene with no window", [&o] { o.headless = true; });
+    line.Value("--frames", "N", "renders N frames, then quits", "until the window is closed",
+               [&o](const std::string& v) {
+                   const std::optional<int> n = ParsePositive(v);
+                   if (n) o.frames = *n;
+                   return n.has_value();
+               });
+    line.Value("--screenshot", "FILE.png", "writes the last frame as a PNG (one frame unless --frames is given)",
+               "none", Text(o.screenshot));
+    line.Value("--data-dir", "DIR", "keeps saves and settings in DIR", "$XDG_DATA_HOME/ringward",
+               [](const std::string&) { return true; });  // read by Paths
+    line.Value("--settings", "FILE", "the window and font settings file", FrontEndSettings::DefaultFile().string(),
+               Text(o.settingsFile));
+    line.Value("--font", "FILE", "the regular font", "from the settings file", OptionalText(o.fontRegular));
+    line.Value("--font-bold", "FILE", "the bold font", "from the settings file", OptionalText(o.fontBold));
+    line.Value("--font-cjk", "FILE", "the font for Chinese, Japanese and Korean", "from the settings file",
+               OptionalText(o.fontCjk));
+    line.Value("--locale", "CODE", "the language of the texts", "the saved one, else en", OptionalText(o.locale));
+    line.Value("--width", "PX", "the window width", "from the settings file", Positive(o.windowWidth));
+    line.Value("--height", "PX", "the window height", "from the settings file", Positive(o.windowHeight));
+    line.Value("--config-url", "URL", "the remote configuration document (file://, http:// or https://)",
+               "the bundled assets/remote/config.json", Text(o.configUrl));
+    line.Value(
+        "--press", "NAME@FRAME", "taps the shown control of that name before frame FRAME (from 0); repeatable", "none",
+        [&o](const std::string& v) {
+            const std::optional<ScheduledPress> press = ParsePress(v);
+            if (press) o.presses.push_back(*press);
+            return press.has_value();
+        },
+        true);
+    line.Flag("--version", "prints the version and exits", [&o] { o.version = true; });
+    const CommandLine::Result result = line.Parse(argc, argv);
+    if (result.outcome == CommandLine::Outcome::Help) {
+        o.help = true;
+        o.helpText = result.text;
+    } else if (result.outcome == CommandLine::Outcome::Error) {
+        o.errors.push_back(result.text);
     }
-    return options;
-}
-
-std::string LaunchOptions::Usage() {
-    return "usage: ringward [--headless] [--frames N] [--screenshot FILE.png] [--data-dir DIR] [--settings FILE]\n"
-           "                [--font FILE] [--font-bold FILE] [--font-cjk FILE] [--locale CODE]\n"
-           "                [--width PX] [--height PX] [--config-url URL] [--press NAME@FRAME]... [--version]\n"
-           "  --config-url URL       the remote configuration document (file://, http:// or https://)\n"
-           "  --press NAME@FRAME     taps the shown control of that name before frame FRAME (from 0)\n";
+    return o;
 }
 
 FrontEndSettings LaunchOptions::Settings() const {

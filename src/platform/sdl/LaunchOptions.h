@@ -20,7 +20,9 @@ struct ScheduledPress {
 struct LaunchOptions {
     bool headless = false;
     bool version = false;
-    int frames = -1;  // below zero: run until the player quits
+    bool help = false;
+    std::string helpText;  // every option with its default
+    int frames = -1;       // below zero: run until the player quits
     std::string screenshot;
     std::string settingsFile;
     std::optional<std::string> fontRegular;
@@ -31,10 +33,9 @@ struct LaunchOptions {
     std::optional<int> windowHeight;
     std::string configUrl;  // the remote configuration document; empty, the bundled one
     std::vector<ScheduledPress> presses;
-    std::vector<std::string> errors;  // one line per argument that could not be used
+    std::vector<std::string> errors;  // the line for the first argument that could not be used
 
     static LaunchOptions Parse(int argc, const char* const argv[]);
-    static std::string Usage();
     // The settings file's values with the flags given on the command line laid over them.
     FrontEndSettings Settings() const;
 };
