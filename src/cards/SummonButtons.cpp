@@ -1,0 +1,33 @@
+#include "cards/SummonButtons.h"
+
+#include "cards/ButtonResourceCheck.h"
+#include "cards/SummonMainPanelUI.h"
+#include "platform/GameObject.h"
+#include "platform/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace rw {
+
+void SummonButtons::Start() {
+    if (auto* button = GetComponent<platform::Button>()) button->onClick.Add(this, [this] { OnClick(); });
+    if (buttonResourceCheck) buttonResourceCheck->threshold = summonCost;
+}
+
+void SummonButtons::OnEnable() { Refresh(); }
+
+void SummonButtons::Refresh() {
+    if (Txt_SummonAmount) {
+        Txt_SummonAmount->text = localization->Get("Summon and Dungeons", "Summon x", {std::to_string(summonAmount)});
+    }
+    if (Txt_SummonCost) Txt_SummonCost->text = std::to_string(summonCost);
+    if (buttonResourceCheck) buttonResourceCheck->threshold = summonCost;
+}
+
+void SummonButtons::OnClick() {
+    // A bonus button's summon comes from its reward button.
+    if (isAD || !summonMainPanelUI) return;
+    summonMainPanelUI->SummonButtonPressed(cardCategory, summonAmount, summonCost, false);
+}
+
+}  // namespace rw
