@@ -32,6 +32,24 @@ std::optional<DataFile> DataFile::Object(std::string_view key) {
     return DataFile(*it, source_, prefix_ + std::string(key) + ".");
 }
 
+std::vector<DataFile> DataFile::Items(std::string_view key) {
+    std::vector<DataFile> items;
+    const auto it = object_.find(key);
+    if (it == object_.end() || !it->is_array()) {
+        Fail(key, it == object_.end() ? "is missing" : "must be an array of objects");
+        return items;
+    }
+    for (size_t i = 0; i < it->size(); ++i) {
+        const std::string item = std::string(key) + "[" + std::to_string(i) + "]";
+        if (!(*it)[i].is_object()) {
+            Fail(item, "must be an object");
+            continue;
+        }
+        items.push_back(DataFile((*it)[i], source_, prefix_ + item + "."));
+    }
+    return items;
+}
+
 bool DataFile::Fail(std::string_view key, std::string_view fault) {
     ok_ = false;
     platform::Log::Error("Invalid data in " + source_ + ": key \"" + prefix_ + std::string(key) + "\" " +

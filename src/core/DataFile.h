@@ -22,6 +22,9 @@ public:
 
     // The object under `key`; its faults name the key as "key.inner". Nothing (with an error) when absent.
     std::optional<DataFile> Object(std::string_view key);
+    // The objects of the array under `key`, in order; their faults name the key as "key[i].inner". An item
+    // that is not an object is a fault of its own and left out. Empty (with an error) when absent.
+    std::vector<DataFile> Items(std::string_view key);
 
     bool ok() const { return ok_; }
     const std::string& source() const { return source_; }
