@@ -30,8 +30,9 @@ void CardDetailsPanelUIController::Show(CardCategoryEnum categoryEnum, Card* car
     const Card_SO& info = *card->Info;
     if (Obj_Buttons) Obj_Buttons->SetActive(!HideCardOptionsOnClick);
     CardLookImage::Show(info, Img_Card, Img_CardRarity);
-    if (Txt_Rarity) Txt_Rarity->text = localization ? CardScreenTexts::RarityName(*localization, info.GetRarity())
-                                                    : std::string(RarityName(info.GetRarity()));
+    if (Txt_Rarity)
+        Txt_Rarity->text = localization ? CardScreenTexts::RarityName(*localization, info.GetRarity())
+                                        : std::string(RarityName(info.GetRarity()));
     if (Txt_Name) Txt_Name->text = localization ? CardScreenTexts::CardName(*localization, info) : info.Name;
     if (Txt_Description) Txt_Description->text = info.Description;
     if (Txt_Attribute) Txt_Attribute->text = info.Attributes.GetFirstAttributeString();

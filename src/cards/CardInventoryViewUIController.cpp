@@ -25,10 +25,14 @@ void SetShown(platform::GameObject* object, bool shown) {
 
 int32_t SummonsOf(const PlayerData& player, CardCategoryEnum category) {
     switch (category) {
-        case CardCategoryEnum::Skill: return player.skillSummons;
-        case CardCategoryEnum::Weapon: return player.weaponSummons;
-        case CardCategoryEnum::Armor: return player.armorSummons;
-        case CardCategoryEnum::Companion: return player.companionSummons;
+        case CardCategoryEnum::Skill:
+            return player.skillSummons;
+        case CardCategoryEnum::Weapon:
+            return player.weaponSummons;
+        case CardCategoryEnum::Armor:
+            return player.armorSummons;
+        case CardCategoryEnum::Companion:
+            return player.companionSummons;
     }
     return 0;
 }

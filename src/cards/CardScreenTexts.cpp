@@ -38,7 +38,8 @@ std::string CardScreenTexts::SkillCooldown(platform::Localization& words, const 
     const UpgradesAllDataSingleton* stats = UpgradesAllDataSingleton::Instance;
     const float upgrade =
         stats && stats->skillCooldown ? static_cast<float>(stats->skillCooldown->value) : 0.0f;  // percent
-    return Label(words, "Cooldown") + StringManager::FormatTime(CardStatTexts::EffectiveCooldown(card.Cooldown, upgrade));
+    return Label(words, "Cooldown") +
+           StringManager::FormatTime(CardStatTexts::EffectiveCooldown(card.Cooldown, upgrade));
 }
 
 std::string CardScreenTexts::SkillArea(platform::Localization& words, const Card_SO& card) {

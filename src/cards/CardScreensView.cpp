@@ -25,6 +25,7 @@
 #include "cards/SummonPortalDetailsUI.h"
 #include "cards/SummonProbabilityPanelUI.h"
 #include "cards/SummonResultsPanelUI.h"
+#include "platform/Localization.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -75,8 +76,8 @@ constexpr Color kDark = Color::FromHex(0x1b1e2a);
 // The category tabs of the Cards page, in the order shown: the gear group, then the backup group.
 struct CategoryTab {
     CardCategoryEnum category;
-    const char* tabKey;   // in "Gear and Backup"
-    const char* sprite;   // the portal's icon on the Summon page
+    const char* tabKey;  // in "Gear and Backup"
+    const char* sprite;  // the portal's icon on the Summon page
 };
 constexpr std::array<CategoryTab, kCardCategoryCount> kCategoryTabs{{
     {CardCategoryEnum::Weapon, "tab_weapons", "sword"},
@@ -238,8 +239,8 @@ CardInventoryViewUIController* BuildCell(GameObject* parent, const std::string& 
 }
 
 // A counter per template, so that every cell a template makes has its own name.
-CardInventoryUIController::CellTemplate CellTemplate(const std::string& prefix, Localization& words,
-                                                     PlayerData& player, bool withLevels = false) {
+CardInventoryUIController::CellTemplate CellTemplate(const std::string& prefix, Localization& words, PlayerData& player,
+                                                     bool withLevels = false) {
     auto count = std::make_shared<int32_t>(0);
     return [prefix, &words, &player, withLevels, count](GameObject* parent) {
         return BuildCell(parent, prefix + std::to_string(++*count), words, player, withLevels);
@@ -284,8 +285,8 @@ SelectedCardViewUI* BuildSelectedView(GameObject* page, CardCategoryEnum categor
     view->Img_CardRarityTag = UIFactory::CreatePanel(box, "RarityTag", Theme::RarityColor(0));
     view->Img_CardRarityTag->raycastTarget = false;
     PlaceAt(view->Img_CardRarityTag, Theme::padding, 232, 200, 48);
-    view->Txt_Rarity = Label(view->Img_CardRarityTag->gameObject(), "Rarity", Theme::smallFontSize,
-                             TextAnchor::MiddleCenter, kDark);
+    view->Txt_Rarity =
+        Label(view->Img_CardRarityTag->gameObject(), "Rarity", Theme::smallFontSize, TextAnchor::MiddleCenter, kDark);
     view->Txt_Rarity->bold = true;
     view->LevelUpProgressBar = ProgressBar(box, "Progress", Theme::smallFontSize);
     PlaceAt(view->LevelUpProgressBar, Theme::padding, 292, 200, 48);
@@ -417,9 +418,8 @@ void BuildCardsPage(GameObject* area, const MenuBarView& menu, Localization& wor
         tabs->tabPages.push_back(page);
         view.controller->categoryTabs[Index(category)] = tab;
 
-        auto* marker = markerRoot->scene()
-                           ->CreateGameObject(Name(category) + "Markers", markerRoot)
-                           ->AddComponent<IndicationUI>();
+        auto* marker =
+            markerRoot->scene()->CreateGameObject(Name(category) + "Markers", markerRoot)->AddComponent<IndicationUI>();
         marker->cardCategory = category;
         marker->isGear = IsGear(category);
         marker->isBackup = !marker->isGear;
@@ -437,7 +437,7 @@ void BuildCardsPage(GameObject* area, const MenuBarView& menu, Localization& wor
 SummonButtons* BuildSummonButton(GameObject* row, const SummonButtonData& data, float y, Localization& words,
                                  PlayerData& player, SummonMainPanelUI* panel) {
     Button* button = UIFactory::CreateButton(row, "SummonButton_" + data.buttonID, "", Theme::button);
-    PlaceAt(button, kInner - 300 - Theme::padding, y, 300, Theme::minTouchTarget);
+    PlaceAt(button, kInner - 340 - Theme::padding, y, 340, Theme::minTouchTarget);
     Text* label = ButtonLabel(button);
     auto* summon = button->gameObject()->AddComponent<SummonButtons>();
     summon->cardCategory = data.cardCategory;
@@ -451,9 +451,10 @@ SummonButtons* BuildSummonButton(GameObject* row, const SummonButtonData& data, 
     label->fontSize = Theme::smallFontSize;
     label->bold = true;
     label->alignment = TextAnchor::MiddleLeft;
-    UIFactory::RectOf(label)->Stretch(Theme::spacing, 0, 110, 0);
+    label->horizontalOverflow = Text::HorizontalOverflow::Overflow;
+    UIFactory::RectOf(label)->Stretch(Theme::spacing, 0, 116, 0);
     summon->Txt_SummonCost = Label(button->gameObject(), "Cost", Theme::smallFontSize, TextAnchor::MiddleRight);
-    UIFactory::RectOf(summon->Txt_SummonCost)->Stretch(170, 0, 60, 0);
+    UIFactory::RectOf(summon->Txt_SummonCost)->Stretch(228, 0, 64, 0);
     Image* gem = UIFactory::CreateIcon(button->gameObject(), "Gem", "gem");
     UIFactory::RectOf(gem)->Place({1, 0.5f}, {-Theme::spacing, 0}, {44, 44});
     summon->buttonResourceCheck = button->gameObject()->AddComponent<ButtonResourceCheck>();
@@ -483,13 +484,14 @@ void BuildPortalRow(GameObject* list, const CategoryTab& content, Localization& 
     Text* lvl = Localized(row, "LevelLabel", words, "Main", "LVL", Theme::smallFontSize, TextAnchor::MiddleLeft);
     lvl->color = Theme::textMuted;
     PlaceAt(lvl, 168, 76, 80, 44);
-    details->Txt_SummonPortalLevel = Label(row, "PortalLevel", Theme::bodyFontSize, TextAnchor::MiddleLeft, Theme::accent);
+    details->Txt_SummonPortalLevel =
+        Label(row, "PortalLevel", Theme::bodyFontSize, TextAnchor::MiddleLeft, Theme::accent);
     details->Txt_SummonPortalLevel->bold = true;
     PlaceAt(details->Txt_SummonPortalLevel, 250, 76, 80, 44);
     details->SummonPortalProgressBar = ProgressBar(row, "PortalProgress", Theme::smallFontSize);
     PlaceAt(details->SummonPortalProgressBar, 330, 76, 330, 44);
-    details->Btn_DropChances = LocalizedButton(row, n + "DropChancesButton", words, kSummon, "drop_chances",
-                                               Theme::panelLight);
+    details->Btn_DropChances =
+        LocalizedButton(row, n + "DropChancesButton", words, kSummon, "drop_chances", Theme::panelLight);
     PlaceAt(details->Btn_DropChances, 168, 124, 220, Theme::minTouchTarget);
     view.portals[Index(category)] = details;
 
@@ -565,8 +567,8 @@ CardDetailsPanelUIController* BuildCardDetails(GameObject* layer, Localization& 
     PlaceAt(panel->Txt_Level, Theme::padding, 492, size.x - 2 * Theme::padding, 60);
     panel->LevelUpProgressBar = ProgressBar(p.dialog, "Progress", Theme::smallFontSize);
     UIFactory::RectOf(panel->LevelUpProgressBar)->Place({0.5f, 0}, {0, 560}, {420, 48});
-    panel->Txt_Description = Label(p.dialog, "Description", Theme::smallFontSize, TextAnchor::UpperCenter,
-                                   Theme::textMuted);
+    panel->Txt_Description =
+        Label(p.dialog, "Description", Theme::smallFontSize, TextAnchor::UpperCenter, Theme::textMuted);
     PlaceAt(panel->Txt_Description, 2 * Theme::padding, 628, size.x - 4 * Theme::padding, 120);
     panel->Txt_Attribute = Label(p.dialog, "Attribute", Theme::smallFontSize, TextAnchor::MiddleCenter);
     PlaceAt(panel->Txt_Attribute, 2 * Theme::padding, 752, size.x - 4 * Theme::padding, 48);
@@ -575,7 +577,8 @@ CardDetailsPanelUIController* BuildCardDetails(GameObject* layer, Localization& 
     PlaceAt(buttons, 0, 812, size.x, Theme::buttonHeight);
     panel->Obj_Buttons = buttons->gameObject();
     const float bw = 320;
-    panel->Obj_EquipButton = LocalizedButton(panel->Obj_Buttons, "CardDetailsEquip", words, kGear, "equip", Theme::positive);
+    panel->Obj_EquipButton =
+        LocalizedButton(panel->Obj_Buttons, "CardDetailsEquip", words, kGear, "equip", Theme::positive);
     PlaceAt(panel->Obj_EquipButton, size.x / 2 - bw - Theme::spacing, 0, bw, Theme::buttonHeight);
     panel->Obj_EquipButton->onClick.Add(panel, [panel] { panel->OnEquipClick(); });
     panel->Obj_UnequipBtn =
@@ -632,14 +635,14 @@ CardEquipPanelUIController* BuildSlotPicker(GameObject* layer, Localization& wor
         auto* slots = rect->gameObject()->AddComponent<CardSlotsPanelUIController>();
         slots->AutoInitialiseOnEnable = false;  // the picker initialises it with the card's category
         slots->CardSlotObjectsParent = rect->gameObject();
-        auto count = std::make_shared<int32_t>(0);
-        slots->slotTemplate = [&words, count, name](GameObject* parent, int32_t position) {
-            return BuildSlotView(parent, name + "Slot_" + std::to_string(++*count), words, position);
+        // Named by position: the views are made anew at each opening.
+        slots->slotTemplate = [&words, name](GameObject* parent, int32_t position) {
+            return BuildSlotView(parent, name + "Slot_" + std::to_string(position + 1), words, position);
         };
         return slots;
     };
-    picker->CardSlotsPanel = slotsPanel("Slots");
-    picker->CardSlotsPanelCompanions = slotsPanel("CompanionSlots");
+    picker->CardSlotsPanel = slotsPanel("Picker");
+    picker->CardSlotsPanelCompanions = slotsPanel("PickerCompanion");
     p.close->onClick.Add(picker, [picker] { picker->Hide(); });
     back->closeButtons.push_back(p.close);
     return picker;
@@ -663,7 +666,8 @@ SummonResultsPanelUI* BuildSummonResults(GameObject* layer, Localization& words,
     return results;
 }
 
-LevelUpAllPanelUI* BuildLevelUpAll(GameObject* layer, Localization& words, PlayerData& player, BackButtonManager* back) {
+LevelUpAllPanelUI* BuildLevelUpAll(GameObject* layer, Localization& words, PlayerData& player,
+                                   BackButtonManager* back) {
     constexpr platform::Vector2 size{kWidth - 40, 1200};
     Popup p = BuildPopup(layer, "LevelUpAllPopup", words, kGear, "level_up_all_title", size);
     auto* panel = p.root->AddComponent<LevelUpAllPanelUI>();

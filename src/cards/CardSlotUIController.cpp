@@ -1,10 +1,10 @@
 #include "cards/CardSlotUIController.h"
 
 #include "cards/Card.h"
+#include "cards/CardLookImage.h"
 #include "cards/CardSlot.h"
 #include "cards/CardSlot_SO.h"
 #include "cards/Card_SO.h"
-#include "cards/CardLookImage.h"
 #include "cards/DatabaseController.h"
 #include "core/GameEventsAbz.h"
 #include "platform/GameObject.h"
@@ -51,7 +51,9 @@ void CardSlotUIController::UpdateSlots() {
     Show(CategoryEnum, DatabaseController::FindSlot(CategoryEnum, CurrentSlot->Info->SlotId));
 }
 
-void CardSlotUIController::OnEnable() { GameEventsAbz::OnPlayerDataChanged.Add(this, [this] { UpdateSlots(); }); }
+void CardSlotUIController::OnEnable() {
+    GameEventsAbz::OnPlayerDataChanged.Add(this, [this] { UpdateSlots(); });
+}
 
 void CardSlotUIController::OnDisable() { GameEventsAbz::OnPlayerDataChanged.RemoveAll(this); }
 

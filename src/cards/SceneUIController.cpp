@@ -7,6 +7,7 @@
 #include "cards/SummonProbabilityPanelUI.h"
 #include "cards/SummonResultsPanelUI.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "settings/TabButtonS.h"
 #include "settings/TabGroup.h"
 
@@ -40,9 +41,7 @@ void SceneUIController::Open(TabButtonS* barTab, TabButtonS* innerTab) {
     }
 }
 
-void SceneUIController::ShowSkillsPage() {
-    Open(cardsTab, categoryTabs[static_cast<size_t>(CardCategoryEnum::Skill)]);
-}
+void SceneUIController::ShowSkillsPage() { Open(cardsTab, categoryTabs[static_cast<size_t>(CardCategoryEnum::Skill)]); }
 
 void SceneUIController::ShowWeaponsPage() {
     Open(cardsTab, categoryTabs[static_cast<size_t>(CardCategoryEnum::Weapon)]);

@@ -16,7 +16,8 @@ void SummonButtonManager::Start() {
 
 void SummonButtonManager::ApplyRemoteValues() {
     if (!ConfigManager::Instance) {
-        platform::Log::Error("ConfigManager instance is null. Cannot fetch remote config values.");
+        // A battle built without remote configuration keeps the authored prices by design.
+        platform::Log::Info("ConfigManager instance is null. Cannot fetch remote config values.");
         return;
     }
     for (SummonButtons* button : summonButtons) {

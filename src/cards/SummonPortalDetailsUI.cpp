@@ -15,7 +15,8 @@
 namespace rw {
 
 void SummonPortalDetailsUI::Awake() {
-    if (Btn_DropChances) Btn_DropChances->onClick.Add(this, [this] { SceneUIController::ShowSummonProbabilityUI(CardCategory); });
+    if (Btn_DropChances)
+        Btn_DropChances->onClick.Add(this, [this] { SceneUIController::ShowSummonProbabilityUI(CardCategory); });
 }
 
 void SummonPortalDetailsUI::OnEnable() {

@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "cards/AppDatabase_SO.h"
+#include "cards/CardScreensView.h"
+#include "cards/DataManager.h"
+#include "cards/DatabaseController.h"
+#include "cards/EquippedCardsBonusSource.h"
+#include "cards/OwnedStats.h"
 #include "combat/Animator.h"
 #include "combat/BattleSceneLinks.h"
 #include "combat/CameraShake.h"
@@ -554,6 +560,20 @@ BattleProgressLinks ProgressLinks(Battle& b) {
 void AddFeatures(Battle& b) {
     const MenuBarView menu = BuildMenuBar(b.hud.screen, b.camera, b.words(), &b.services.app);
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
+    {  // The card database until the model wires its own
+        static std::unique_ptr<AppDatabase_SO> db;
+        db = AppDatabase_SO::Load(b.services.assets / "data" / "cards.json");
+        static EquippedCardsBonusSource bonus;
+        DataManager::saveFile = &b.services.saveFile;
+        DataManager::prefs = &b.services.prefs;
+        GameObject* o = b.scene.CreateGameObject("CardsTemp");
+        o->SetActive(false);
+        o->AddComponent<DatabaseController>()->AppDatabase = db.get();
+        o->AddComponent<OwnedStats>();
+        o->SetActive(true);
+        b.stats->cards = &bonus;
+    }
+    BuildCardScreens(menu, b.hud.screen, b.words(), b.playerData());
     BuildStages(b, BuildWorlds(b));
     BuildSave(b);
     BuildMusic(b);

@@ -250,7 +250,8 @@ public:
     }
     std::vector<Vector2> Regular(int corners, float radius, float first = 0) const {
         std::vector<Vector2> points;
-        for (int i = 0; i < corners; ++i) points.push_back(Polar(first + 360.f * static_cast<float>(i) / static_cast<float>(corners), radius));
+        for (int i = 0; i < corners; ++i)
+            points.push_back(Polar(first + 360.f * static_cast<float>(i) / static_cast<float>(corners), radius));
         return points;
     }
     const Pen& pen() const { return pen_; }
@@ -264,18 +265,21 @@ private:
 std::vector<Vector2> LookOutline(const LookPen& look, std::string_view shape, int count) {
     if (shape == "Triangle") return look.Regular(3, 0.46f);
     if (shape == "Square") return look.Regular(4, 0.46f, 45);
-    if (shape == "Diamond") return {look.Polar(0, 0.47f), look.Polar(90, 0.34f), look.Polar(180, 0.47f), look.Polar(270, 0.34f)};
+    if (shape == "Diamond")
+        return {look.Polar(0, 0.47f), look.Polar(90, 0.34f), look.Polar(180, 0.47f), look.Polar(270, 0.34f)};
     if (shape == "Pentagon") return look.Regular(5, 0.45f);
     if (shape == "Hexagon") return look.Regular(6, 0.45f, 30);
     if (shape == "Star") {
         const int points = std::clamp(count, 3, 8);
         std::vector<Vector2> outline;
-        for (int i = 0; i < points * 2; ++i) outline.push_back(look.Polar(180.f * static_cast<float>(i) / static_cast<float>(points), i % 2 == 0 ? 0.47f : 0.25f));
+        for (int i = 0; i < points * 2; ++i)
+            outline.push_back(
+                look.Polar(180.f * static_cast<float>(i) / static_cast<float>(points), i % 2 == 0 ? 0.47f : 0.25f));
         return outline;
     }
     if (shape == "Shield") {
-        return {look.Polar(0, 0.44f), look.Polar(52, 0.5f), look.Polar(110, 0.36f), look.Polar(180, 0.46f),
-                look.Polar(250, 0.36f), look.Polar(308, 0.5f)};
+        return {look.Polar(0, 0.44f),   look.Polar(52, 0.5f),   look.Polar(110, 0.36f),
+                look.Polar(180, 0.46f), look.Polar(250, 0.36f), look.Polar(308, 0.5f)};
     }
     if (shape == "Drop") {
         std::vector<Vector2> outline{look.Polar(0, 0.47f)};
