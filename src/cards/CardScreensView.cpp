@@ -437,7 +437,7 @@ void BuildCardsPage(GameObject* area, const MenuBarView& menu, Localization& wor
 SummonButtons* BuildSummonButton(GameObject* row, const SummonButtonData& data, float y, Localization& words,
                                  PlayerData& player, SummonMainPanelUI* panel) {
     Button* button = UIFactory::CreateButton(row, "SummonButton_" + data.buttonID, "", Theme::button);
-    PlaceAt(button, kInner - 340 - Theme::padding, y, 340, Theme::minTouchTarget);
+    PlaceAt(button, kInner - 360 - Theme::padding, y, 360, Theme::minTouchTarget);
     Text* label = ButtonLabel(button);
     auto* summon = button->gameObject()->AddComponent<SummonButtons>();
     summon->cardCategory = data.cardCategory;
@@ -451,10 +451,12 @@ SummonButtons* BuildSummonButton(GameObject* row, const SummonButtonData& data, 
     label->fontSize = Theme::smallFontSize;
     label->bold = true;
     label->alignment = TextAnchor::MiddleLeft;
-    label->horizontalOverflow = Text::HorizontalOverflow::Overflow;
+    label->bestFit = true;
+    label->minFontSize = 30;
+    label->horizontalOverflow = Text::HorizontalOverflow::Overflow;  // one line, shrunk to fit
     UIFactory::RectOf(label)->Stretch(Theme::spacing, 0, 116, 0);
     summon->Txt_SummonCost = Label(button->gameObject(), "Cost", Theme::smallFontSize, TextAnchor::MiddleRight);
-    UIFactory::RectOf(summon->Txt_SummonCost)->Stretch(228, 0, 64, 0);
+    UIFactory::RectOf(summon->Txt_SummonCost)->Stretch(250, 0, 64, 0);
     Image* gem = UIFactory::CreateIcon(button->gameObject(), "Gem", "gem");
     UIFactory::RectOf(gem)->Place({1, 0.5f}, {-Theme::spacing, 0}, {44, 44});
     summon->buttonResourceCheck = button->gameObject()->AddComponent<ButtonResourceCheck>();
@@ -476,7 +478,9 @@ void BuildPortalRow(GameObject* list, const CategoryTab& content, Localization& 
     Text* title = Label(row, "Title", Theme::headerFontSize);
     title->bold = true;
     LocalizedText::Attach(*title, words, kSummon, titleKey);
-    PlaceAt(title, 168, 12, 480, 60);
+    title->bestFit = true;
+    title->minFontSize = Theme::smallFontSize;
+    PlaceAt(title, 168, 12, 456, 60);
 
     auto* details = row->AddComponent<SummonPortalDetailsUI>();
     details->CardCategory = category;
@@ -489,7 +493,7 @@ void BuildPortalRow(GameObject* list, const CategoryTab& content, Localization& 
     details->Txt_SummonPortalLevel->bold = true;
     PlaceAt(details->Txt_SummonPortalLevel, 250, 76, 80, 44);
     details->SummonPortalProgressBar = ProgressBar(row, "PortalProgress", Theme::smallFontSize);
-    PlaceAt(details->SummonPortalProgressBar, 330, 76, 330, 44);
+    PlaceAt(details->SummonPortalProgressBar, 330, 76, 290, 44);
     details->Btn_DropChances =
         LocalizedButton(row, n + "DropChancesButton", words, kSummon, "drop_chances", Theme::panelLight);
     PlaceAt(details->Btn_DropChances, 168, 124, 220, Theme::minTouchTarget);

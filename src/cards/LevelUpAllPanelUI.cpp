@@ -22,6 +22,7 @@ void LevelUpAllPanelUI::Show(const std::vector<LeveledUpCardDetails>& cards) {
         for (const LeveledUpCardDetails& details : cards) {
             CardInventoryViewUIController* cell = cardCellTemplate(ContentTransform);
             cell->HideCardOptionsOnClick = true;
+            cell->ShowCardSelectedHighlight = false;
             cell->Show(details.Card, false);
             if (auto* line = cell->GetComponent<LevelUpAllCardView>(); line && line->Txt_LevelUpDetails) {
                 line->Txt_LevelUpDetails->text = platform::Localization::Format(

@@ -19,13 +19,15 @@ namespace rw {
 
 namespace {
 constexpr float kShade = 0.8f;
-constexpr float kOpenScale = 0.9f;
+constexpr float kOpenScale = 0.9f;  // it grows from here rather than from nothing
 }  // namespace
 
 void SummonProbabilityPanelUI::Show(CardCategoryEnum category) {
     CategoryEnum = category;
     ShowLevel(SessionData::GetSummonPortal(category).Level);
-    PopUpAnimationManager::ShowPanel(*gameObject(), true, kShade, kOpenScale);
+    PopUpAnimationManager::ShowPanel(*gameObject(), true, kShade);
+    // The scale tween reads its start when it first runs, after this.
+    gameObject()->transform().localScale = {kOpenScale, kOpenScale, 1};
 }
 
 void SummonProbabilityPanelUI::ShowLevel(int32_t level) {

@@ -45,6 +45,7 @@ platform::Routine SummonResultsPanelUI::Reveal(std::vector<DroppedCard> cards) {
             CardInventoryViewUIController* cell = cardCellTemplate(ContentTransform);
             cell->OpenFullPageCardDetailOnClick = true;
             cell->HideCardOptionsOnClick = true;
+            cell->ShowCardSelectedHighlight = false;
             cell->Show(cards[i].Card, cards[i].IsNew);
             platform::Transform& t = cell->transform();
             t.localScale = {0, 0, 1};
