@@ -107,6 +107,14 @@ void PrintSummary(const rw::SimulationSummary& summary) {
     std::printf("  tower deaths: %d\n", summary.towerDeaths);
     std::printf("  boss wins: %d\n", summary.bossWins);
     std::printf("  boss losses: %d\n", summary.bossLosses);
+    static constexpr const char* kRarities[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythic", "Arcane"};
+    std::printf("  cards owned per rarity:");
+    for (size_t i = 0; i < summary.cardsOwnedPerRarity.size(); ++i) {
+        std::printf(" %s %d%s", kRarities[i], summary.cardsOwnedPerRarity[i],
+                    i + 1 < summary.cardsOwnedPerRarity.size() ? "," : "\n");
+    }
+    std::printf("  equipped cards:%s\n", summary.equippedCards.empty() ? " none" : "");
+    for (const std::string& line : summary.equippedCards) std::printf("    %s\n", line.c_str());
 }
 }  // namespace
 

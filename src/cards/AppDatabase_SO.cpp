@@ -81,7 +81,8 @@ void ReadValues(DataFile& data, Card_SO& card) {
 
 class Loader {
 public:
-    Loader(AppDatabase_SO& db, DataFile& document) : db_(db), doc_(document) {}
+    // `raw` is the document `document` reads, for the names of the level tables.
+    Loader(AppDatabase_SO& db, DataFile& document, const nlohmann::json& raw) : db_(db), doc_(document), raw_(raw) {}
 
     bool Run() {
         for (size_t i = 0; i < db_.rarities.size(); ++i) {
@@ -106,9 +107,7 @@ private:
     void ReadProgressions() {
         std::optional<DataFile> tables = doc_.Object("progressions");
         if (!tables) return;
-        const nlohmann::json* raw = RawObject("progressions");
-        if (!raw) return;
-        for (const auto& [name, value] : raw->items()) {
+        for (const auto& [name, value] : raw_.at("progressions").items()) {
             std::vector<int32_t> amounts;
             if (!tables->Read(name, amounts)) continue;
             if (amounts.size() < 2) {
@@ -127,12 +126,6 @@ private:
         Check(*tables);
     }
 
-    const nlohmann::json* RawObject(const char* key) const { return raw_ ? &raw_->at(key) : nullptr; }
-
-public:
-    const nlohmann::json* raw_ = nullptr;
-
-private:
     void ReadCategory(DataFile& data) {
         std::string name;
         if (!data.Read("CardCatagory", name)) return Check(data);
@@ -217,6 +210,7 @@ private:
             }
             item.ReadAtLeast("UnlocksAtWorld", slot->UnlocksAtWorld, 1);
             item.ReadAtLeast("UnlocksAtChapter", slot->UnlocksAtChapter, 1);
+            ReadOptional(item, "IsUnlocked", slot->IsUnlocked);
             slot->CopyToDefaultValues();
             Check(item);
             category.Slots.push_back(slot.get());
@@ -307,6 +301,7 @@ private:
 
     AppDatabase_SO& db_;
     DataFile& doc_;
+    const nlohmann::json& raw_;
     std::map<std::string, const LevelProgression_SO*> progressions_;
     bool ok_ = true;
 };
@@ -319,8 +314,7 @@ std::unique_ptr<AppDatabase_SO> AppDatabase_SO::Load(const std::filesystem::path
     std::optional<DataFile> document = DataFile::FromJson(*json, file.string());
     if (!document) return nullptr;
     auto db = std::make_unique<AppDatabase_SO>();
-    Loader loader(*db, *document);
-    if (json->contains("progressions") && json->at("progressions").is_object()) loader.raw_ = &*json;
+    Loader loader(*db, *document, *json);
     if (!loader.Run()) return nullptr;
     return db;
 }

@@ -19,7 +19,6 @@
 #include "cards/LevelUpAllPanelUI.h"
 #include "cards/SceneUIController.h"
 #include "cards/SelectedCardViewUI.h"
-#include "cards/SummonButtonManager.h"
 #include "cards/SummonButtons.h"
 #include "cards/SummonMainPanelUI.h"
 #include "cards/SummonPortalDetailsUI.h"
@@ -440,6 +439,7 @@ SummonButtons* BuildSummonButton(GameObject* row, const SummonButtonData& data, 
     PlaceAt(button, kInner - 360 - Theme::padding, y, 360, Theme::minTouchTarget);
     Text* label = ButtonLabel(button);
     auto* summon = button->gameObject()->AddComponent<SummonButtons>();
+    summon->data = &data;
     summon->cardCategory = data.cardCategory;
     summon->buttonID = data.buttonID;
     summon->summonAmount = data.summonAmount;
@@ -520,8 +520,6 @@ void BuildSummonPage(GameObject* area, Localization& words, PlayerData& player, 
     view.summonPanel = panel;
     // The Summon page shows the portals in the card page's order.
     for (const CategoryTab& content : kCategoryTabs) BuildPortalRow(list, content, words, player, panel, view);
-    auto* manager = area->AddComponent<SummonButtonManager>();
-    manager->summonButtons = view.summonButtons;
     view.controller->SummonsPage = area;
 }
 

@@ -28,7 +28,10 @@ std::optional<nlohmann::json> DataManager::GetData(PlayerPrefKey key) {
     // the start screen still resumes its cards.
     if (prefs && prefs->HasKey("LoadGame") && prefs->GetInt("LoadGame") == 0) return std::nullopt;
     if (!saveFile || !saveFile->HasKey(name)) {
-        platform::Log::Warning("No data found with key " + name);
+        // A first start has no file at all, which is no fault; a file without the record is an older save.
+        const bool older = saveFile && saveFile->Exists();
+        platform::Log::Write(older ? platform::Log::Level::Warning : platform::Log::Level::Info,
+                             "No data found with key " + name);
         return std::nullopt;
     }
     platform::Log::Info("Loaded data with key " + name);

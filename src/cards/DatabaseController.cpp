@@ -163,6 +163,8 @@ std::vector<DroppedCard> DatabaseController::DropCards(CardCategoryEnum category
                                                        bool isIdleReward) {
     std::vector<DroppedCard> dropped;
     if (!Exists()) return dropped;
+    // Nothing to draw must not move the portal backwards.
+    if (amount <= 0) return dropped;
     SummonPortalData& portal = SessionData::GetSummonPortal(categoryEnum);
     const SummonPortalLevel_SO* level = GetSummonPortalLevel(categoryEnum, portal.Level);
     if (!level) {

@@ -1,42 +1,65 @@
 #include "cards/SummonButtonManager.h"
 
-#include <string>
+#include <nlohmann/json.hpp>
 
-#include "cards/SummonButtons.h"
 #include "platform/Log.h"
+#include "platform/RemoteConfigService.h"
 #include "services/ConfigManager.h"
 
 namespace rw {
 
-void SummonButtonManager::Start() {
-    ApplyRemoteValues();
-    // Fresh remote values replace the prices on the buttons each time they become active.
-    if (ConfigManager::Instance) ConfigManager::Instance->OnConfigReady.Add(this, [this] { ApplyRemoteValues(); });
+void SummonButtonManager::Awake() {
+    if (!remoteConfig && ConfigManager::Instance) remoteConfig = ConfigManager::Instance->remoteConfig;
 }
 
-void SummonButtonManager::ApplyRemoteValues() {
-    if (!ConfigManager::Instance) {
-        // A battle built without remote configuration keeps the authored prices by design.
-        platform::Log::Info("ConfigManager instance is null. Cannot fetch remote config values.");
+void SummonButtonManager::OnEnable() {
+    if (ConfigManager::Instance) ConfigManager::Instance->OnConfigReady.Add(this, [this] { ApplyConfigValues(); });
+}
+
+void SummonButtonManager::Start() {
+    // The authored values, before any remote value lands on them, are the defaults.
+    if (summonButtons) authored_ = *summonButtons;
+    SetDefaultValues();
+    ApplyConfigValues();
+}
+
+void SummonButtonManager::OnDisable() {
+    if (ConfigManager::Instance) ConfigManager::Instance->OnConfigReady.RemoveAll(this);
+}
+
+void SummonButtonManager::ApplyConfigValues() {
+    if (!summonButtons) return;
+    const ConfigManager* config = ConfigManager::Instance;
+    if (!config) {
+        platform::Log::Warning("ConfigManager instance is null. Cannot fetch remote config values.");
         return;
     }
-    for (SummonButtons* button : summonButtons) {
-        const std::string key = "summonButton_" + button->buttonID;
-        const auto config = ConfigManager::Instance->GetSummonButtonConfig(key);
-        if (!config) {
+    for (SummonButtonData& button : *summonButtons) {
+        const std::string key = button.RemoteConfigKey();
+        const auto remote = config->GetSummonButtonConfig(key);
+        if (!remote) {
             platform::Log::Info("SummonButtonManager: No config found for key: " + key);
             continue;
         }
-        if (config->summonAmount <= 0 || config->summonCost < 0) {
-            platform::Log::Warning("SummonButtonManager: ignoring " + key + " with amount " +
-                                   std::to_string(config->summonAmount) + " and cost " +
-                                   std::to_string(config->summonCost) + "; the button keeps its values");
+        // A price below zero or an empty summon would be a free or a void press; the authored values stay.
+        if (remote->summonAmount < 1 || remote->summonCost < 0) {
+            platform::Log::Error("Invalid " + key + ": summonAmount must be at least 1 and summonCost at least 0");
             continue;
         }
-        button->summonAmount = config->summonAmount;
-        button->summonCost = config->summonCost;
-        button->Refresh();
+        button.summonAmount = remote->summonAmount;
+        button.summonCost = remote->summonCost;
     }
+}
+
+void SummonButtonManager::SetDefaultValues() {
+    if (!remoteConfig) return;
+    platform::RemoteConfigService::Defaults defaults;
+    for (const SummonButtonData& button : authored_) {
+        defaults.emplace(
+            button.RemoteConfigKey(),
+            nlohmann::json{{"summonAmount", button.summonAmount}, {"summonCost", button.summonCost}}.dump());
+    }
+    remoteConfig->SetDefaults(defaults);
 }
 
 }  // namespace rw

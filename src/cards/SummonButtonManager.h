@@ -1,21 +1,35 @@
 #pragma once
 #include <vector>
 
+#include "cards/AppDatabase_SO.h"
 #include "platform/Component.h"
+#include "services/ConfigDefaultsProvider.h"
 
 namespace rw {
 
-class SummonButtons;
+namespace platform {
+class RemoteConfigService;
+}
 
-// Gives every summon button its remote amount and price when the page starts.
-class SummonButtonManager : public platform::Component {
+// The remote amount and price of every summon button ("summonButton_" + buttonID, a JSON object with
+// summonAmount and summonCost), applied when it starts and at every activation of remote values. A button
+// without a configuration keeps its authored values.
+class SummonButtonManager : public platform::Component, public ConfigDefaultsProvider {
 public:
-    std::vector<SummonButtons*> summonButtons;
+    std::vector<SummonButtonData>* summonButtons = nullptr;  // the catalogue's buttons; the screens read them
+    platform::RemoteConfigService* remoteConfig = nullptr;
 
-    void ApplyRemoteValues();
+    void ApplyConfigValues();
+    void SetDefaultValues() override;
 
 protected:
+    void Awake() override;
+    void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
+
+private:
+    std::vector<SummonButtonData> authored_;
 };
 
 }  // namespace rw

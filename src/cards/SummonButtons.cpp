@@ -1,5 +1,6 @@
 #include "cards/SummonButtons.h"
 
+#include "cards/AppDatabase_SO.h"
 #include "cards/ButtonResourceCheck.h"
 #include "cards/SummonMainPanelUI.h"
 #include "platform/GameObject.h"
@@ -16,7 +17,19 @@ void SummonButtons::Start() {
 
 void SummonButtons::OnEnable() { Refresh(); }
 
+void SummonButtons::Update() {
+    // Remote values change the record; the button follows within the frame.
+    if (data && (data->summonAmount != summonAmount || data->summonCost != summonCost)) Refresh();
+}
+
 void SummonButtons::Refresh() {
+    if (data) {
+        cardCategory = data->cardCategory;
+        buttonID = data->buttonID;
+        summonAmount = data->summonAmount;
+        summonCost = data->summonCost;
+        isAD = data->isAD;
+    }
     if (Txt_SummonAmount) {
         Txt_SummonAmount->text = localization->Get("Summon and Dungeons", "Summon x", {std::to_string(summonAmount)});
     }

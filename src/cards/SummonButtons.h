@@ -14,10 +14,13 @@ namespace rw {
 
 class ButtonResourceCheck;
 class SummonMainPanelUI;
+struct SummonButtonData;
 
-// One summon button: its amount and price (remote "summonButton_" + buttonID) and the summon on a tap.
+// One summon button: its amount and price (remote "summonButton_" + buttonID, applied to its catalogue
+// record by the SummonButtonManager) and the summon on a tap.
 class SummonButtons : public platform::Component {
 public:
+    const SummonButtonData* data = nullptr;  // the catalogue record; its values win over the fields below
     CardCategoryEnum cardCategory = CardCategoryEnum::Skill;
     std::string buttonID;
     int32_t summonAmount = 0;
@@ -36,6 +39,7 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
+    void Update() override;
 };
 
 }  // namespace rw

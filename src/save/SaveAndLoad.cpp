@@ -140,6 +140,8 @@ void SaveAndLoad::NewGameSetData() {
     prefs->Save();
     loadGame = false;
     PlayerDataSaveSection::ClearProgress(*playerData);
+    // All companion slots and all but the first skill slot lock again.
+    if (const auto& slots = sections_[static_cast<size_t>(SaveSection::Slot::CardSlots)]) slots->NewGame();
 }
 
 void SaveAndLoad::LoadGameSetData() {

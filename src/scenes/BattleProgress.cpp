@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "cards/CardConfigWiring.h"
 #include "combat/EnemyHealthAndDamageConfigHandler.h"
 #include "combat/SpawnerConfigHandler.h"
 #include "platform/Scene.h"
@@ -42,6 +43,7 @@ void BuildRemoteConfig(Scene& scene, const BattleProgressLinks& links) {
     handlers->AddComponent<EnemyHealthAndDamageConfigHandler>()->enemyHealthAndDamageManager = links.scaling;
     auto* enemies = handlers->AddComponent<SpawnerConfigHandler>();
     enemies->spawner = links.spawner;
+    if (links.cards) AddCardConfigHandlers(handlers, *links.cards, links.app);
     handlers->SetActive(true);
     // The spawner reads its key as it starts, before this handler's own start would give the key its default.
     enemies->SetDefaultValues();

@@ -14,6 +14,7 @@ class Scene;
 
 namespace rw {
 
+class AppDatabase_SO;
 class EnemyHealthAndDamageManager;
 class PlayerData;
 class Spawner;
@@ -32,6 +33,7 @@ struct BattleProgressLinks {
     EnemyHealthAndDamageManager* scaling = nullptr;
     std::vector<UpgradesData*> upgrades;
     const AnimateFXSettings* badgePop = nullptr;  // the "RewardBadge" preset
+    AppDatabase_SO* cards = nullptr;              // the card catalogue; none: no card handlers
 };
 
 // Adds to a built battle what ties its rounds together: the remote configuration with its connection

@@ -8,10 +8,7 @@
 
 #include "cards/AppDatabase_SO.h"
 #include "cards/CardScreensView.h"
-#include "cards/DataManager.h"
-#include "cards/DatabaseController.h"
-#include "cards/EquippedCardsBonusSource.h"
-#include "cards/OwnedStats.h"
+#include "cards/CardSystem.h"
 #include "combat/Animator.h"
 #include "combat/BattleSceneLinks.h"
 #include "combat/CameraShake.h"
@@ -54,6 +51,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "save/CardSlotsSaveSection.h"
 #include "save/SaveAndLoad.h"
 #include "scenes/BattleAssets.h"
 #include "scenes/BattleHud.h"
@@ -185,6 +183,7 @@ struct Battle {
     DamageNumberSpawner* criticalNumbers = nullptr;
     DamageNumberSpawner* towerNumbers = nullptr;
     BattleHud::Widgets hud{};
+    CardSystem cards{};
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -524,6 +523,20 @@ void BuildStages(Battle& b, LevelManager* worlds) {
     b.tower->switchStageButton = b.hud.stages->gameObject();
 }
 
+// The gear cards: catalogue, card record, owned totals and slot unlocks; the stats read their bonuses.
+bool BuildCards(Battle& b) {
+    CardSystemLinks links;
+    links.dataDir = b.services.assets / "data";
+    links.saveFile = &b.services.saveFile;
+    links.prefs = &b.services.prefs;
+    links.playerData = &b.playerData();
+    std::optional<CardSystem> cards = BuildCardSystem(b.scene, links);
+    if (!cards) return false;
+    b.cards = *cards;
+    b.stats->cards = b.cards.bonuses();
+    return true;
+}
+
 // Loads the save file or begins a new game as the component wakes, before the battle's first frame.
 void BuildSave(Battle& b) {
     GameObject* object = b.scene.CreateGameObject("SaveAndLoad");
@@ -534,6 +547,13 @@ void BuildSave(Battle& b) {
     save->spawner = b.spawner;
     for (UpgradesData& upgrade : b.assets->upgrades) save->upgrades.push_back(&upgrade);
     save->upgradesAllDataSingleton = b.stats;
+    const AppDatabase_SO& cards = *b.cards.database();
+    const auto& skillSlots = cards.GetCategoryData(CardCategoryEnum::Skill)->Slots;
+    const auto& companionSlots = cards.GetCategoryData(CardCategoryEnum::Companion)->Slots;
+    save->SetSection(SaveSection::Slot::CardSlots,
+                     std::make_unique<CardSlotsSaveSection>(
+                         std::vector<CardSlot_SO*>(skillSlots.begin(), skillSlots.end()),
+                         std::vector<CardSlot_SO*>(companionSlots.begin(), companionSlots.end())));
     save->saveFile = &b.services.saveFile;
     save->prefs = &b.services.prefs;
     save->app = &b.services.app;
@@ -553,6 +573,7 @@ BattleProgressLinks ProgressLinks(Battle& b) {
     links.scaling = b.scaling;
     for (UpgradesData& upgrade : b.assets->upgrades) links.upgrades.push_back(&upgrade);
     links.badgePop = &b.assets->Effect(BattleAssets::kRewardBadgeEffect);
+    links.cards = b.cards.database();
     return links;
 }
 
@@ -560,19 +581,6 @@ BattleProgressLinks ProgressLinks(Battle& b) {
 void AddFeatures(Battle& b) {
     const MenuBarView menu = BuildMenuBar(b.hud.screen, b.camera, b.words(), &b.services.app);
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
-    {  // The card database until the model wires its own
-        static std::unique_ptr<AppDatabase_SO> db;
-        db = AppDatabase_SO::Load(b.services.assets / "data" / "cards.json");
-        static EquippedCardsBonusSource bonus;
-        DataManager::saveFile = &b.services.saveFile;
-        DataManager::prefs = &b.services.prefs;
-        GameObject* o = b.scene.CreateGameObject("CardsTemp");
-        o->SetActive(false);
-        o->AddComponent<DatabaseController>()->AppDatabase = db.get();
-        o->AddComponent<OwnedStats>();
-        o->SetActive(true);
-        b.stats->cards = &bonus;
-    }
     BuildCardScreens(menu, b.hud.screen, b.words(), b.playerData());
     BuildStages(b, BuildWorlds(b));
     BuildSave(b);
@@ -594,6 +602,7 @@ bool BuildBattleScene(Scene& scene, const BattleSceneOptions& options) {
     BuildPools(b);
     BuildRangeDisplay(b);
     BuildTower(b);
+    if (!BuildCards(b)) return false;
     BuildEnemyPools(b);
     BuildHud(b);
     AddFeatures(b);

@@ -5,6 +5,9 @@
 #include <string_view>
 #include <system_error>
 
+#include "cards/CardSlot_SO.h"
+#include "cards/Card_SO.h"
+#include "cards/DatabaseController.h"
 #include "core/GameEvents.h"
 #include "core/PlayerData.h"
 #include "core/PlayerDataHolder.h"
@@ -87,6 +90,24 @@ private:
     std::filesystem::path path_;
 };
 
+// The card set the run played with: what the save brought, plus what the run summoned.
+void AddCards(SimulationSummary& summary) {
+    if (!DatabaseController::instance) return;
+    for (CardCategoryEnum category : kCardCategories) {
+        for (const Card* card : DatabaseController::GetOwnedCards(category)) {
+            ++summary.cardsOwnedPerRarity[static_cast<size_t>(card->Info->GetRarity())];
+        }
+        for (const CardSlot* slot : DatabaseController::GetAllSlots(category)) {
+            if (!slot->Data->IsOccupied) continue;
+            const Card* card = DatabaseController::FindCard(category, slot->Data->EquippedCardId);
+            if (!card) continue;
+            summary.equippedCards.push_back(std::string(CategoryName(category)) + " slot " + slot->Info->SlotId + ": " +
+                                            card->Info->Name + " (level " + std::to_string(card->Data->CurrentLevel) +
+                                            ")");
+        }
+    }
+}
+
 SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossResults& bosses) {
     SimulationSummary summary;
     summary.gameSeconds = Time::time;
@@ -97,6 +118,7 @@ SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossR
     summary.towerDeaths = player.playerDeaths;
     summary.bossWins = bosses.wins;
     summary.bossLosses = bosses.losses;
+    AddCards(summary);
     return summary;
 }
 }  // namespace

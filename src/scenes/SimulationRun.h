@@ -1,9 +1,11 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace rw {
 
@@ -30,6 +32,9 @@ struct SimulationSummary {
     int32_t towerDeaths = 0;
     int32_t bossWins = 0;
     int32_t bossLosses = 0;
+    std::array<int32_t, 7> cardsOwnedPerRarity{};  // Common .. Arcane, all categories together
+    // One line per equipped card in slot order: "<Category> slot <SlotId>: <Name> (level <L>)".
+    std::vector<std::string> equippedCards;
 
     bool operator==(const SimulationSummary&) const = default;
 };

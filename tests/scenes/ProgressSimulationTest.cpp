@@ -5,8 +5,9 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/Paths.h"
 #include "TempDir.h"
+#include "platform/JsonSaveFile.h"
+#include "platform/Paths.h"
 #include "save/SaveAndLoad.h"
 
 namespace rw {
@@ -42,6 +43,25 @@ TEST_F(ProgressSimulationTest, ASecondRunOnTheSameDataDirectoryResumesTheFirst) 
     EXPECT_EQ(second.chapter, first.chapter);
     EXPECT_GE(second.coins, first.coins);
     EXPECT_EQ(second.towerDeaths, first.towerDeaths);
+}
+
+// A designer prepares a card set in the game; the headless run plays with it and reports it.
+TEST_F(ProgressSimulationTest, ARunPlaysWithTheCardsOfTheSaveItResumes) {
+    Play(1, dir.Path());
+    const nlohmann::json record = {
+        {"CategoryDatas",
+         {{{"CategoryEnum", 1},
+           {"CardData",
+            {{{"Id", 21}, {"IsUnlocked", true}, {"IsEquipped", true}, {"EquippedSlotId", "1"}, {"CurrentLevel", 5}},
+             {{"Id", 2}, {"IsUnlocked", true}}}},
+           {"CardSlotData", {{{"SlotId", "1"}, {"IsOccupied", true}, {"EquippedCardId", 21}}}}}}}};
+    platform::JsonSaveFile(dir / std::string(SaveAndLoad::kSaveFileName)).Update([&](platform::SaveKeySet& keys) {
+        keys.SetRecord("PlayerData", record);
+    });
+    const SimulationSummary resumed = Play(1, dir.Path());
+    EXPECT_EQ(resumed.cardsOwnedPerRarity[0], 1);  // Common
+    EXPECT_EQ(resumed.cardsOwnedPerRarity[6], 1);  // Arcane
+    EXPECT_EQ(resumed.equippedCards, std::vector<std::string>{"Weapon slot 1: Worldsplitter (level 5)"});
 }
 
 TEST_F(ProgressSimulationTest, WithoutADataDirectoryEveryRunIsTheSameNewGame) {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
+#include "cards/AppDatabase_SO.h"
+#include "cards/CardConfigWiring.h"
 #include "combat/EnemyHealthAndDamageConfigHandler.h"
 #include "combat/EnemyHealthAndDamageManager.h"
 #include "combat/LevelManager.h"
@@ -17,7 +20,6 @@
 #include "platform/Json.h"
 #include "platform/JsonWriter.h"
 #include "platform/Scene.h"
-#include "TempDir.h"
 #include "services/ConfigManager.h"
 #include "services/MainThreadQueue.h"
 #include "services/RemoteConfigClient.h"
@@ -65,6 +67,9 @@ protected:
         auto* spawner = idle->AddComponent<Spawner>();
         ASSERT_TRUE(spawner->LoadAsset(kAssets / "data" / "spawner.json"));
         handlers->AddComponent<SpawnerConfigHandler>()->spawner = spawner;
+        cards = AppDatabase_SO::Load(kAssets / "data" / AppDatabase_SO::kFileName);
+        ASSERT_NE(cards, nullptr);
+        AddCardConfigHandlers(handlers, *cards, nullptr);
         levels = idle->AddComponent<LevelManager>();
         ASSERT_TRUE(levels->LoadAsset(kAssets / "data" / "worlds.json"));
 
@@ -108,6 +113,7 @@ protected:
     std::unique_ptr<RemoteConfigClient> client;
     testing::ScriptedConfigService service;
     std::vector<UpgradesData> upgrades;
+    std::unique_ptr<AppDatabase_SO> cards;
     platform::Scene scene;
     LevelManager* levels = nullptr;
 };

@@ -1,0 +1,36 @@
+#include "cards/CardSlotUnlocker.h"
+
+#include "cards/CardSlot_SO.h"
+#include "combat/TowerSwitch.h"
+#include "core/GameEvents.h"
+#include "core/GameEventsAbz.h"
+#include "core/PlayerData.h"
+
+namespace rw {
+
+void CardSlotUnlocker::Start() {
+    UnlockReachedSlots();
+    GameEvents::NextChapter.Add(this, [this] {
+        if (UnlockReachedSlots()) GameEventsAbz::OnPlayerDataChanged.Raise();
+    });
+}
+
+bool CardSlotUnlocker::UnlockReachedSlots() {
+    if (!playerData) return false;
+    bool opened = false;
+    int32_t lastCompanion = 0;
+    for (std::vector<CardSlot_SO*>* slots : {&skillSlots, &companionSlots}) {
+        for (size_t i = 0; i < slots->size(); ++i) {
+            CardSlot_SO& slot = *(*slots)[i];
+            if (!slot.IsUnlocked && slot.IsReachedBy(playerData->ReachedWorld, playerData->ReachedChapter)) {
+                slot.IsUnlocked = true;
+                opened = true;
+            }
+            if (slots == &companionSlots && slot.IsUnlocked) lastCompanion = static_cast<int32_t>(i) + 1;
+        }
+    }
+    if (towerSwitch) towerSwitch->UpdateScene(lastCompanion);
+    return opened;
+}
+
+}  // namespace rw

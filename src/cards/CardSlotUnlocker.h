@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace rw {
+
+class CardSlot_SO;
+class PlayerData;
+class TowerSwitch;
+
+// Opens skill and companion slots as the player reaches their world and chapter: when the game starts
+// and at every chapter advance. Nothing relocks a slot; a slot opening after start-up announces the card
+// change, and the tower shows one stage per open companion slot.
+class CardSlotUnlocker : public platform::Component {
+public:
+    std::vector<CardSlot_SO*> skillSlots;
+    std::vector<CardSlot_SO*> companionSlots;
+    PlayerData* playerData = nullptr;    // required
+    TowerSwitch* towerSwitch = nullptr;  // optional
+
+    // True when some slot opened.
+    bool UnlockReachedSlots();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace rw
