@@ -6,7 +6,7 @@
 #include "cards/CardSlotConfigHandler.h"
 #include "cards/CompanionCardConfigHandler.h"
 #include "cards/SkillCardConfigHandler.h"
-#include "cards/SummonButtonManager.h"
+#include "cards/SummonButtonConfigHandler.h"
 #include "cards/WeaponCardConfigHandler.h"
 #include "platform/GameObject.h"
 
@@ -42,7 +42,7 @@ void AddCardConfigHandlers(platform::GameObject* handlers, AppDatabase_SO& datab
     slots->skillSlots = database.GetCategoryData(CardCategoryEnum::Skill)->Slots;
     slots->companionSlots = database.GetCategoryData(CardCategoryEnum::Companion)->Slots;
     slots->app = app;
-    handlers->AddComponent<SummonButtonManager>()->summonButtons = &database.summonButtons;
+    handlers->AddComponent<SummonButtonConfigHandler>()->summonButtons = &database.summonButtons;
 }
 
 }  // namespace rw

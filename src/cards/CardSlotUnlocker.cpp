@@ -5,14 +5,29 @@
 #include "core/GameEvents.h"
 #include "core/GameEventsAbz.h"
 #include "core/PlayerData.h"
+#include "services/ConfigManager.h"
 
 namespace rw {
 
 void CardSlotUnlocker::Start() {
     UnlockReachedSlots();
-    GameEvents::NextChapter.Add(this, [this] {
-        if (UnlockReachedSlots()) GameEventsAbz::OnPlayerDataChanged.Raise();
-    });
+    GameEvents::NextChapter.Add(this, [this] { UnlockAndAnnounce(); });
+    if (ConfigManager::Instance) {
+        ConfigManager::Instance->OnConfigReady.Add(this, [this] { StartCoroutine(AfterRemoteUnlockPoints()); });
+    }
+}
+
+void CardSlotUnlocker::OnDisable() {
+    if (ConfigManager::Instance) ConfigManager::Instance->OnConfigReady.RemoveAll(this);
+}
+
+platform::Routine CardSlotUnlocker::AfterRemoteUnlockPoints() {
+    co_await platform::WaitFrames(3);
+    UnlockAndAnnounce();
+}
+
+void CardSlotUnlocker::UnlockAndAnnounce() {
+    if (UnlockReachedSlots()) GameEventsAbz::OnPlayerDataChanged.Raise();
 }
 
 bool CardSlotUnlocker::UnlockReachedSlots() {

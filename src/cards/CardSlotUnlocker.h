@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Routine.h"
 
 namespace rw {
 
@@ -11,7 +12,8 @@ class TowerSwitch;
 
 // Opens skill and companion slots as the player reaches their world and chapter: when the game starts
 // and at every chapter advance. Nothing relocks a slot; a slot opening after start-up announces the card
-// change, and the tower shows one stage per open companion slot.
+// change, and the tower shows one stage per open companion slot. Remote unlock points count as soon as
+// they land (the slot handler applies them two frames after the configuration is ready).
 class CardSlotUnlocker : public platform::Component {
 public:
     std::vector<CardSlot_SO*> skillSlots;
@@ -24,6 +26,11 @@ public:
 
 protected:
     void Start() override;
+    void OnDisable() override;
+
+private:
+    platform::Routine AfterRemoteUnlockPoints();
+    void UnlockAndAnnounce();
 };
 
 }  // namespace rw

@@ -6,7 +6,10 @@
 #include "CardsFixture.h"
 #include "TempDir.h"
 #include "cards/CardConfigWiring.h"
+#include "cards/CardSlotUnlocker.h"
+#include "cards/CardSlot_SO.h"
 #include "cards/Card_SO.h"
+#include "core/PlayerData.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/TableLocalization.h"
@@ -89,12 +92,25 @@ protected:
         config->remoteConfig = &service;
         for (const auto& [key, value] : values) service.values[key] = value;
         AddCardConfigHandlers(scene->CreateGameObject("Handlers"), *catalogue, nullptr);
+        auto* unlocker = scene->CreateGameObject("Unlocks")->AddComponent<CardSlotUnlocker>();
+        unlocker->playerData = &player;
+        unlocker->skillSlots = catalogue->GetCategoryData(C::Skill)->Slots;
         scene->RunFrames(1);
         config->OnConfigReady.Raise();
         scene->RunFrames(frames);
     }
     rw::testing::ScriptedConfigService service;
+    PlayerData player;
 };
+
+// A slot whose remote unlock point the player has passed already opens without waiting for a new chapter.
+TEST_F(CardConfigTest, ALoweredUnlockPointOpensTheSlotAtOnce) {
+    player.ReachedWorld = 1;
+    player.ReachedChapter = 4;
+    Apply({{"SkillSlot_3_UnlocksAtWorld", "1"}, {"SkillSlot_3_UnlocksAtChapter", "4"}});
+    EXPECT_TRUE(DatabaseController::FindSlot(C::Skill, "3")->Info->IsUnlocked);
+    EXPECT_FALSE(DatabaseController::FindSlot(C::Skill, "4")->Info->IsUnlocked);
+}
 
 TEST_F(CardConfigTest, AnEntryWithOneInnerKeyTakesTheOtherFromTheCardsDefault) {
     Start();

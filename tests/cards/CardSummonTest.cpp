@@ -5,8 +5,11 @@
 #include <set>
 
 #include "CardsFixture.h"
+#include "cards/CardSummoner.h"
 #include "cards/Card_SO.h"
 #include "cards/SummonPortalLevel_SO.h"
+#include "core/GameEvents.h"
+#include "core/PlayerData.h"
 #include "platform/Log.h"
 
 namespace rw {
@@ -141,6 +144,33 @@ TEST_F(CardSummonTest, ASeededSourceRepeatsItsDraws) {
     for (const DroppedCard& d : DatabaseController::DropCards(C::Companion, 30, true))
         second.push_back(d.Card->Info->Id);
     EXPECT_EQ(first, second);
+}
+
+TEST_F(CardSummonTest, APaidSummonTakesItsGemsCountsOnePressAndAnnouncesTheCards) {
+    Start();
+    PlayerData player;
+    player.premiumCurrency = 50;
+    int announced = 0;
+    auto h = GameEvents::SummonWeapons.Add([&](int32_t n) { announced += n; });
+    EXPECT_EQ(CardSummoner::SummonButtonPressed(player, C::Weapon, 10, 15, false).size(), 10u);
+    EXPECT_EQ(CardSummoner::FixedPriceSummon(player, C::Weapon, 25).size(), 25u);
+    EXPECT_DOUBLE_EQ(player.premiumCurrency, 50 - 15 - 30);
+    // Not enough gems left: nothing is drawn, taken or counted.
+    platform::LogCapture log;
+    EXPECT_TRUE(CardSummoner::SummonButtonPressed(player, C::Weapon, 10, 15, false).empty());
+    EXPECT_TRUE(log.ContainsSubstring("needs 15 gems"));
+    // A bonus summon is free.
+    EXPECT_EQ(CardSummoner::SummonButtonPressed(player, C::Weapon, 5, 15, true).size(), 5u);
+    GameEvents::SummonWeapons.Remove(h);
+    EXPECT_EQ(player.weaponSummons, 3);
+    EXPECT_EQ(announced, 40);
+    EXPECT_DOUBLE_EQ(player.premiumCurrency, 5);
+    // A draw that cannot happen costs nothing.
+    SessionData::GetSummonPortal(C::Weapon).Level = 99;
+    player.premiumCurrency = 100;
+    EXPECT_TRUE(CardSummoner::SummonButtonPressed(player, C::Weapon, 10, 15, false).empty());
+    EXPECT_DOUBLE_EQ(player.premiumCurrency, 100);
+    EXPECT_EQ(player.weaponSummons, 3);
 }
 
 }  // namespace

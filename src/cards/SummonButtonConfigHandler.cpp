@@ -1,4 +1,4 @@
-#include "cards/SummonButtonManager.h"
+#include "cards/SummonButtonConfigHandler.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,26 +8,26 @@
 
 namespace rw {
 
-void SummonButtonManager::Awake() {
+void SummonButtonConfigHandler::Awake() {
     if (!remoteConfig && ConfigManager::Instance) remoteConfig = ConfigManager::Instance->remoteConfig;
 }
 
-void SummonButtonManager::OnEnable() {
+void SummonButtonConfigHandler::OnEnable() {
     if (ConfigManager::Instance) ConfigManager::Instance->OnConfigReady.Add(this, [this] { ApplyConfigValues(); });
 }
 
-void SummonButtonManager::Start() {
+void SummonButtonConfigHandler::Start() {
     // The authored values, before any remote value lands on them, are the defaults.
     if (summonButtons) authored_ = *summonButtons;
     SetDefaultValues();
     ApplyConfigValues();
 }
 
-void SummonButtonManager::OnDisable() {
+void SummonButtonConfigHandler::OnDisable() {
     if (ConfigManager::Instance) ConfigManager::Instance->OnConfigReady.RemoveAll(this);
 }
 
-void SummonButtonManager::ApplyConfigValues() {
+void SummonButtonConfigHandler::ApplyConfigValues() {
     if (!summonButtons) return;
     const ConfigManager* config = ConfigManager::Instance;
     if (!config) {
@@ -51,7 +51,7 @@ void SummonButtonManager::ApplyConfigValues() {
     }
 }
 
-void SummonButtonManager::SetDefaultValues() {
+void SummonButtonConfigHandler::SetDefaultValues() {
     if (!remoteConfig) return;
     platform::RemoteConfigService::Defaults defaults;
     for (const SummonButtonData& button : authored_) {

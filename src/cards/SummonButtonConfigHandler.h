@@ -13,8 +13,9 @@ class RemoteConfigService;
 
 // The remote amount and price of every summon button ("summonButton_" + buttonID, a JSON object with
 // summonAmount and summonCost), applied when it starts and at every activation of remote values. A button
-// without a configuration keeps its authored values.
-class SummonButtonManager : public platform::Component, public ConfigDefaultsProvider {
+// without a configuration keeps its authored values. It keeps the catalogue's button records current and
+// registers their authored values as the defaults; the on-screen buttons take their values from the same keys.
+class SummonButtonConfigHandler : public platform::Component, public ConfigDefaultsProvider {
 public:
     std::vector<SummonButtonData>* summonButtons = nullptr;  // the catalogue's buttons; the screens read them
     platform::RemoteConfigService* remoteConfig = nullptr;
