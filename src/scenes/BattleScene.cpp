@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/AppDatabase_SO.h"
+#include "cards/CardScreensView.h"
 #include "cards/CardSystem.h"
 #include "combat/Animator.h"
 #include "combat/BattleSceneLinks.h"
@@ -734,6 +735,7 @@ void AddFeatures(Battle& b) {
     const MenuBarView menu =
         BuildMenuBar(platform::UIFactory::CreateSafeArea(menus)->gameObject(), b.camera, b.words(), &b.services.app);
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
+    BuildCardScreens(menu, b.hud.screen, b.words(), b.playerData());
     BuildDungeons(b, menu);
     LevelManager* worlds = BuildWorlds(b);
     ChapterStageSwitcher* stages = BuildStages(b, worlds);

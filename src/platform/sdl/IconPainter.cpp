@@ -1,6 +1,7 @@
 #include "platform/sdl/IconPainter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -35,6 +36,12 @@ public:
     void Outline(std::initializer_list<Vector2> unitPoints, float width, uint32_t rgb) const {
         painter_.Polyline(Points(unitPoints), Len(width), true, Tint(rgb));
     }
+    void Fill(const std::vector<Vector2>& unitPoints, uint32_t rgb) const {
+        painter_.FillConvex(Points(unitPoints), Tint(rgb));
+    }
+    void Poly(const std::vector<Vector2>& unitPoints, float width, uint32_t rgb) const {
+        painter_.Polyline(Points(unitPoints), Len(width), true, Tint(rgb));
+    }
     void Box(float u, float v, float w, float h, float radius, uint32_t rgb) const {
         painter_.FillRoundedRect({At(u, v).x, At(u, v).y, Len(w), Len(h)}, Len(radius), Tint(rgb));
     }
@@ -53,7 +60,8 @@ public:
     }
 
 private:
-    std::vector<Vector2> Points(std::initializer_list<Vector2> unitPoints) const {
+    template <typename List>
+    std::vector<Vector2> Points(const List& unitPoints) const {
         std::vector<Vector2> points;
         for (const Vector2& p : unitPoints) points.push_back(At(p.x, p.y));
         return points;
@@ -223,6 +231,141 @@ const std::map<std::string_view, Drawing>& Drawings() {
     };
     return drawings;
 }
+// A gear card's picture, "cardlook:<shape>:<mark>:<count>:<rotation>" (see CardLook in the catalogue):
+// an emblem outline with a mark repeated around its centre, turned clockwise by `rotation` degrees.
+// It is drawn in light tones so that the image's tint (the card's rarity colour) colours it.
+class LookPen {
+public:
+    LookPen(const Pen& pen, float rotationDegrees) : pen_(pen), turn_(rotationDegrees * kRad) {}
+
+    // A point at `radius` from the centre, `degrees` clockwise from straight up, after the look's turn.
+    Vector2 Polar(float degrees, float radius) const {
+        const float a = degrees * kRad + turn_;
+        return {0.5f + radius * std::sin(a), 0.5f - radius * std::cos(a)};
+    }
+    // A point of a mark drawn at `centre`, in the mark's own frame turned by `degrees`.
+    static Vector2 Local(Vector2 centre, float degrees, float x, float y) {
+        const float a = degrees * kRad;
+        return {centre.x + x * std::cos(a) - y * std::sin(a), centre.y + x * std::sin(a) + y * std::cos(a)};
+    }
+    std::vector<Vector2> Regular(int corners, float radius, float first = 0) const {
+        std::vector<Vector2> points;
+        for (int i = 0; i < corners; ++i)
+            points.push_back(Polar(first + 360.f * static_cast<float>(i) / static_cast<float>(corners), radius));
+        return points;
+    }
+    const Pen& pen() const { return pen_; }
+
+private:
+    static constexpr float kRad = std::numbers::pi_v<float> / 180.f;
+    const Pen& pen_;
+    float turn_;
+};
+
+std::vector<Vector2> LookOutline(const LookPen& look, std::string_view shape, int count) {
+    if (shape == "Triangle") return look.Regular(3, 0.46f);
+    if (shape == "Square") return look.Regular(4, 0.46f, 45);
+    if (shape == "Diamond")
+        return {look.Polar(0, 0.47f), look.Polar(90, 0.34f), look.Polar(180, 0.47f), look.Polar(270, 0.34f)};
+    if (shape == "Pentagon") return look.Regular(5, 0.45f);
+    if (shape == "Hexagon") return look.Regular(6, 0.45f, 30);
+    if (shape == "Star") {
+        const int points = std::clamp(count, 3, 8);
+        std::vector<Vector2> outline;
+        for (int i = 0; i < points * 2; ++i)
+            outline.push_back(
+                look.Polar(180.f * static_cast<float>(i) / static_cast<float>(points), i % 2 == 0 ? 0.47f : 0.25f));
+        return outline;
+    }
+    if (shape == "Shield") {
+        return {look.Polar(0, 0.44f),   look.Polar(52, 0.5f),   look.Polar(110, 0.36f),
+                look.Polar(180, 0.46f), look.Polar(250, 0.36f), look.Polar(308, 0.5f)};
+    }
+    if (shape == "Drop") {
+        std::vector<Vector2> outline{look.Polar(0, 0.47f)};
+        for (int i = 0; i <= 12; ++i) {
+            const float a = 60.f + 240.f * static_cast<float>(i) / 12.f;
+            const Vector2 c = look.Polar(180, 0.12f);
+            const Vector2 edge = look.Polar(a, 0.3f);
+            outline.push_back({c.x + edge.x - 0.5f, c.y + edge.y - 0.5f});
+        }
+        return outline;
+    }
+    return look.Regular(24, 0.45f);  // Circle, and any shape this painter does not know
+}
+
+void LookMark(const LookPen& look, std::string_view mark, Vector2 at, float degrees, float size) {
+    const Pen& p = look.pen();
+    constexpr uint32_t kInk = 0x262a38;
+    const auto local = [&](float x, float y) { return LookPen::Local(at, degrees, x * size, y * size); };
+    const auto line = [&](Vector2 a, Vector2 b) { p.Line(a.x, a.y, b.x, b.y, 0.045f, kInk); };
+    if (mark == "Dot") {
+        p.Circle(at.x, at.y, 0.5f * size, kInk);
+    } else if (mark == "Ring") {
+        p.Ring(at.x, at.y, 0.5f * size, 0.04f, kInk);
+    } else if (mark == "Cross") {
+        line(local(-0.6f, -0.6f), local(0.6f, 0.6f));
+        line(local(-0.6f, 0.6f), local(0.6f, -0.6f));
+    } else if (mark == "Bar") {
+        line(local(-0.7f, 0), local(0.7f, 0));
+    } else if (mark == "Chevron") {
+        line(local(-0.6f, 0.3f), local(0, -0.35f));
+        line(local(0, -0.35f), local(0.6f, 0.3f));
+    } else if (mark == "Spikes") {
+        const Vector2 a = local(0, -0.7f), b = local(0.45f, 0.45f), c = local(-0.45f, 0.45f);
+        p.Shape({a, b, c}, kInk);
+    } else if (mark == "Bolt") {
+        line(local(0.25f, -0.75f), local(-0.3f, 0.05f));
+        line(local(-0.3f, 0.05f), local(0.3f, -0.05f));
+        line(local(0.3f, -0.05f), local(-0.25f, 0.75f));
+    } else if (mark == "Wave") {
+        Vector2 previous = local(-0.75f, 0);
+        for (int i = 1; i <= 8; ++i) {
+            const float x = -0.75f + 1.5f * static_cast<float>(i) / 8.f;
+            const Vector2 next = local(x, 0.3f * std::sin(x * std::numbers::pi_v<float> * 1.4f));
+            line(previous, next);
+            previous = next;
+        }
+    }
+}
+
+bool DrawCardLook(std::string_view name, const Pen& pen) {
+    constexpr std::string_view kPrefix = "cardlook:";
+    if (!name.starts_with(kPrefix)) return false;
+    std::vector<std::string_view> parts;
+    for (std::string_view rest = name.substr(kPrefix.size());;) {
+        const size_t colon = rest.find(':');
+        parts.push_back(rest.substr(0, colon));
+        if (colon == std::string_view::npos) break;
+        rest.remove_prefix(colon + 1);
+    }
+    if (parts.size() != 4) return false;
+    int count = 1;
+    const auto [countEnd, countError] = std::from_chars(parts[2].data(), parts[2].data() + parts[2].size(), count);
+    if (countError != std::errc() || countEnd != parts[2].data() + parts[2].size()) return false;
+    // Rotation is written as a decimal; from_chars of float is not in every standard library we build with.
+    float rotation = 0;
+    try {
+        rotation = std::stof(std::string(parts[3]));
+    } catch (const std::exception&) {
+        return false;
+    }
+    const LookPen look(pen, rotation);
+    const std::string_view shape = parts[0], mark = parts[1];
+    const std::vector<Vector2> outline = LookOutline(look, shape, count);
+    pen.Fill(outline, 0xffffff);
+    pen.Poly(outline, 0.05f, 0xb8b8b8);
+    const int marks = shape == "Star" ? 1 : std::clamp(count, 1, 6);
+    if (marks == 1) {
+        LookMark(look, mark, look.Polar(0, 0), rotation, 0.22f);
+    } else {
+        for (int i = 0; i < marks; ++i) {
+            const float degrees = 360.f * static_cast<float>(i) / static_cast<float>(marks);
+            LookMark(look, mark, look.Polar(degrees, 0.17f), rotation + degrees, 0.12f);
+        }
+    }
+    return true;
+}
 }  // namespace
 
 void IconPainter::Draw(std::string_view name, const SDL_FRect& rect, Color tint, Painter& painter) {
@@ -230,6 +373,7 @@ void IconPainter::Draw(std::string_view name, const SDL_FRect& rect, Color tint,
     if (side <= 0) return;
     const SDL_FRect square{rect.x + (rect.w - side) * 0.5f, rect.y + (rect.h - side) * 0.5f, side, side};
     const Pen pen(painter, square, tint);
+    if (DrawCardLook(name, pen)) return;
     const auto it = Drawings().find(name);
     if (it != Drawings().end()) {
         it->second(pen);
