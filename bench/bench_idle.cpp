@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "BenchDataDir.h"
 #include "core/PlayerData.h"
 #include "core/PlayerDataHolder.h"
 #include "idle/ApplicationFocusCheck.h"
@@ -23,26 +24,7 @@
 using namespace rw;
 
 namespace {
-
-class BenchDataDir {
-public:
-    BenchDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rw-bench-idle-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        platform::Paths::SetDataDir(path_);
-        platform::Log::SetQuiet(true);
-    }
-    ~BenchDataDir() {
-        platform::Paths::SetDataDir({});
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    BenchDataDir(const BenchDataDir&) = delete;
-    BenchDataDir& operator=(const BenchDataDir&) = delete;
-
-private:
-    std::filesystem::path path_;
-};
+using bench::BenchDataDir;
 
 // One return after 30 days away, in the battle with every generator bought: the absence measured and capped,
 // the coins, the card draws of the allowance (each one saves the card record, as in play), the panel filled,

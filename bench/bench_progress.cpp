@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "BenchDataDir.h"
 #include "platform/JsonSaveFile.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -20,27 +21,7 @@
 using namespace rw;
 
 namespace {
-
-// A data directory of its own, so that no run touches a player's files or sees another run's.
-class BenchDataDir {
-public:
-    BenchDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rw-bench-progress-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-        platform::Paths::SetDataDir(path_);
-        platform::Log::SetQuiet(true);
-    }
-    ~BenchDataDir() {
-        platform::Paths::SetDataDir({});
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    BenchDataDir(const BenchDataDir&) = delete;
-    BenchDataDir& operator=(const BenchDataDir&) = delete;
-
-private:
-    std::filesystem::path path_;
-};
+using bench::BenchDataDir;
 
 // The battle as the programs enter it: the services of a program run, the scene built by the scene manager,
 // its first frame stepped.
