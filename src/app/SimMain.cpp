@@ -60,6 +60,10 @@ SimOptions Parse(int argc, char* argv[]) {
             options.quiet = true;
             continue;
         }
+        if (arg == "--dungeons") {
+            options.run.playDungeons = true;
+            continue;
+        }
         if (arg.starts_with("--data-dir=")) {
             options.run.dataDir = std::string(arg.substr(arg.find('=') + 1));
             continue;
@@ -88,13 +92,15 @@ SimOptions Parse(int argc, char* argv[]) {
 }
 
 constexpr const char* kUsage =
-    "usage: ringward-sim [--seconds S] [--seed N] [--speed X] [--data-dir DIR] [--config-url URL] [--quiet]\n"
+    "usage: ringward-sim [--seconds S] [--seed N] [--speed X] [--data-dir DIR] [--config-url URL] [--dungeons]\n"
+    "                    [--quiet]\n"
     "  --seconds S       game seconds to play (default 720)\n"
     "  --seed N          the random seed (default 1); one seed gives one result\n"
     "  --speed X         the game speed, Time.timeScale (default 1)\n"
     "  --data-dir DIR    keeps the player's files there: a run resumes from the save and saves when it ends\n"
     "                    (default: a new game every run, nothing kept)\n"
     "  --config-url URL  the remote configuration document (file://, http:// or https://; default the bundled one)\n"
+    "  --dungeons        enters a dungeon between waves whenever a key opens one\n"
     "  --quiet           no information lines from the game\n";
 
 void PrintSummary(const rw::SimulationSummary& summary) {
@@ -115,6 +121,10 @@ void PrintSummary(const rw::SimulationSummary& summary) {
     }
     std::printf("  equipped cards:%s\n", summary.equippedCards.empty() ? " none" : "");
     for (const std::string& line : summary.equippedCards) std::printf("    %s\n", line.c_str());
+    std::printf("  keys A B C D: %d %d %d %d\n", summary.keys[0], summary.keys[1], summary.keys[2], summary.keys[3]);
+    std::printf("  dungeon levels:");
+    for (const int32_t level : summary.dungeonLevels) std::printf(" %d", level);
+    std::printf("\n  dungeon clears: %d, failures: %d\n", summary.dungeonClears, summary.dungeonFailures);
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "save/SaveDateTime.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,9 +43,14 @@ int32_t LocalOffsetMinutes(sys_seconds moment) {
 }  // namespace
 
 std::string SaveDateTime::Format(TimePoint moment) {
+    return Format(moment, LocalOffsetMinutes(floor<seconds>(moment)));
+}
+
+std::string SaveDateTime::Format(TimePoint moment, int32_t offset) {
+    constexpr int32_t kWidestOffset = 23 * 60 + 59;  // what the two-digit hours of the offset can hold
+    offset = std::clamp(offset, -kWidestOffset, kWidestOffset);
     const sys_seconds whole = floor<seconds>(moment);
     const auto millis = duration_cast<milliseconds>(moment - whole).count();
-    const int32_t offset = LocalOffsetMinutes(whole);
     // The wall clock is formed from the written offset, so that Parse gives back the same moment.
     const sys_seconds wall = whole + minutes(offset);
     const sys_days date = floor<days>(wall);
@@ -75,6 +81,11 @@ std::optional<SaveDateTime::TimePoint> SaveDateTime::Parse(std::string_view text
 
 void SaveDateTime::Write(platform::SaveKeySet& keys, std::string_view key, TimePoint moment) {
     keys.SetString(key, Format(moment));
+}
+
+void SaveDateTime::Write(platform::SaveKeySet& keys, std::string_view key, TimePoint moment,
+                         const platform::Clock& clock) {
+    keys.SetString(key, Format(moment, clock.UtcOffsetMinutes(moment)));
 }
 
 SaveDateTime::TimePoint SaveDateTime::Read(const platform::SaveKeySet& keys, std::string_view key, TimePoint fallback) {

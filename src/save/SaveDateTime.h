@@ -1,9 +1,11 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/Clock.h"
 #include "platform/SaveKeySet.h"
 
 namespace rw {
@@ -16,11 +18,14 @@ class SaveDateTime {
 public:
     using TimePoint = std::chrono::system_clock::time_point;
 
+    // With the device's offset at that moment, or with the given clock's local calendar.
     static std::string Format(TimePoint moment);
+    static std::string Format(TimePoint moment, int32_t utcOffsetMinutes);
     // Nothing unless the text has exactly the stored form and names a real date and time.
     static std::optional<TimePoint> Parse(std::string_view text);
 
     static void Write(platform::SaveKeySet& keys, std::string_view key, TimePoint moment);
+    static void Write(platform::SaveKeySet& keys, std::string_view key, TimePoint moment, const platform::Clock& clock);
     // `fallback` for a missing key, and (with a warning naming the key) for text that is no date-time.
     static TimePoint Read(const platform::SaveKeySet& keys, std::string_view key, TimePoint fallback);
 };

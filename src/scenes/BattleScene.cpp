@@ -29,6 +29,10 @@
 #include "core/PlayerDataHolder.h"
 #include "core/SetStartValues.h"
 #include "core/UIStateManager.h"
+#include "dungeons/DungeonManager.h"
+#include "dungeons/DungeonScreenView.h"
+#include "dungeons/DungeonsSaveSection.h"
+#include "dungeons/KeyRefillSaveSection.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/DesktopApp.h"
@@ -41,6 +45,7 @@
 #include "platform/SceneManager.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/SilentAudio.h"
+#include "platform/SystemClock.h"
 #include "platform/TableLocalization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -115,6 +120,7 @@ public:
     std::unique_ptr<platform::Localization> localization;
     std::unique_ptr<platform::SaveFile> saveFile;
     std::unique_ptr<platform::Prefs> prefs;
+    std::unique_ptr<platform::Clock> clock;
 };
 
 template <typename T, typename Make>
@@ -132,6 +138,7 @@ struct Services {
     platform::SaveFile& saveFile;
     platform::Prefs& prefs;
     platform::RemoteConfigService* remoteConfig;
+    platform::Clock& clock;
     InternetConnectionManager::ReachabilityCheck connection;
     std::filesystem::path assets;
 };
@@ -153,6 +160,7 @@ Services ProvideServices(Scene& scene, const BattleSceneOptions& given) {
                                                                  platform::FilePrefs::kFileName);
                 }),
         given.remoteConfig,
+        Provide(given.clock, owned->clock, [] { return std::make_unique<platform::SystemClock>(); }),
         given.connection,
         assets,
     };
@@ -183,6 +191,8 @@ struct Battle {
     DamageNumberSpawner* towerNumbers = nullptr;
     BattleHud::Widgets hud{};
     CardSystem cards{};
+    std::vector<DungeonDefinition> dungeons{};
+    DungeonScreens dungeonScreens{};
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -211,6 +221,24 @@ bool CheckWorlds(const std::filesystem::path& file) {
     return probe.LoadAsset(file);
 }
 
+// Each dungeon's enemy must be one of enemies.json.
+bool LoadDungeons(Battle& b, const std::filesystem::path& file) {
+    std::optional<std::vector<DungeonDefinition>> dungeons = DungeonDefinition::LoadAll(file);
+    if (!dungeons) return false;
+    bool ok = true;
+    // Without enemy kinds (their file is faulty, and reported) there is nothing to check against.
+    for (size_t i = 0; i < dungeons->size() && !b.assets->enemies.enemies.empty(); ++i) {
+        if (static_cast<size_t>((*dungeons)[i].enemy) >= b.assets->enemies.enemies.size()) {
+            platform::Log::Error("Invalid data in " + file.string() + ": key \"dungeons[" + std::to_string(i) +
+                                 "].enemy\" must name an enemy kind of enemies.json (0 to " +
+                                 std::to_string(b.assets->enemies.enemies.size() - 1) + ")");
+            ok = false;
+        }
+    }
+    b.dungeons = std::move(*dungeons);
+    return ok;
+}
+
 // The authored data, read and checked before anything is built on it. Each file is read once, so that a
 // fault is reported once.
 bool LoadData(Battle& b) {
@@ -233,6 +261,7 @@ bool LoadData(Battle& b) {
     ok = b.spawner->LoadAsset(spawner) && b.arc->LoadAsset(spawner) && ok;
     ok = b.scaling->LoadAsset(b.DataFile("enemy_scaling.json")) && ok;
     ok = CheckWorlds(b.DataFile("worlds.json")) && ok;
+    ok = LoadDungeons(b, b.DataFile("dungeons.json")) && ok;
     return ok && CheckSpawnAmounts(b, spawner);
 }
 
@@ -323,7 +352,7 @@ void BuildPools(Battle& b) {
                                                            enemyShot, enemyShot, b.towerHits));
 }
 
-void BuildEnemyPools(Battle& b) {
+EnemyWiring EnemyWiringOf(Battle& b) {
     EnemyWiring wiring;
     wiring.playerData = &b.playerData();
     wiring.damageNumber = b.numbers;
@@ -331,6 +360,11 @@ void BuildEnemyPools(Battle& b) {
     wiring.projectilePool = b.enemyShots;
     wiring.projectileHitPool = b.towerHits;
     wiring.layer = b.settings().enemyLayer;
+    return wiring;
+}
+
+void BuildEnemyPools(Battle& b) {
+    const EnemyWiring wiring = EnemyWiringOf(b);
     for (const EnemyKind& kind : b.assets->enemies.enemies) {
         b.spawner->enemySpawnData.enemyTypes.push_back(
             AddPool(b, BattleWorld::DressEnemy(EnemyCatalogue::MakePrefab(kind, wiring), kind, false)));
@@ -556,6 +590,10 @@ void BuildSave(Battle& b) {
     save->saveFile = &b.services.saveFile;
     save->prefs = &b.services.prefs;
     save->app = &b.services.app;
+    save->SetSection(SaveSection::Slot::KeyRefill, std::make_unique<KeyRefillSaveSection>(*b.dungeonScreens.keyRefill));
+    save->SetSection(SaveSection::Slot::Dungeons, std::make_unique<DungeonsSaveSection>(b.dungeonScreens.dungeons));
+    platform::Clock* clock = &b.services.clock;
+    save->clock = [clock] { return clock->Now(); };
     object->SetActive(true);
 }
 
@@ -576,10 +614,41 @@ BattleProgressLinks ProgressLinks(Battle& b) {
     return links;
 }
 
+// The dungeons with their pools, the Dungeons page, the key refill and trader, and the run's screens.
+void BuildDungeons(Battle& b, const MenuBarView& menu) {
+    DungeonScreenLinks links;
+    links.definitions = b.dungeons;
+    links.makePool = [&b, wiring = EnemyWiringOf(b)](const DungeonDefinition& dungeon) {
+        const EnemyKind& kind = b.assets->enemies.enemies[static_cast<size_t>(dungeon.enemy)];
+        Prefab prefab = BattleWorld::DressEnemy(EnemyCatalogue::MakePrefab(kind, wiring), kind, false);
+        prefab.name = "Dungeon " + std::to_string(dungeon.dungeonID) + " " + prefab.name;
+        return AddPool(b, std::move(prefab));
+    };
+    links.page = menu.content(MenuBarView::Page::Dungeons);
+    links.tab = menu.tab(MenuBarView::Page::Dungeons);
+    links.screen = b.hud.screen;
+    links.backButton = menu.backButton;
+    links.localization = &b.words();
+    links.playerData = &b.playerData();
+    links.spawner = b.spawner;
+    links.battleLinks = b.links;
+    links.states = b.states;
+    links.analytics = b.services.analytics;
+    links.clock = &b.services.clock;
+    links.fade = &b.assets->Effect("DungeonFade");
+    links.banner = &b.assets->Effect("VictoryUIIndication");
+    links.floorSortingOrder = b.arena.floor.empty() ? 0 : b.arena.floor.front()->sortingOrder;
+    b.dungeonScreens = BuildDungeonScreens(b.scene, links);
+    DungeonManager* manager = b.dungeonScreens.manager;
+    b.links->dungeonCleared = [manager] { manager->DungeonCleared(); };
+    b.links->dungeonFailed = [manager](BattleLinks::DungeonFailReason reason) { manager->DungeonFailed(reason); };
+}
+
 // The features around the battle, one line each, in the order they draw.
 void AddFeatures(Battle& b) {
     const MenuBarView menu = BuildMenuBar(b.hud.screen, b.camera, b.words(), &b.services.app);
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
+    BuildDungeons(b, menu);
     BuildStages(b, BuildWorlds(b));
     BuildSave(b);
     BuildMusic(b);

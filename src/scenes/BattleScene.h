@@ -8,6 +8,7 @@ namespace rw::platform {
 class Analytics;
 class App;
 class Audio;
+class Clock;
 class Localization;
 class Prefs;
 class RemoteConfigService;
@@ -30,6 +31,7 @@ struct BattleSceneOptions {
     platform::SaveFile* saveFile = nullptr;                     // the save file in the data directory when unset
     platform::Prefs* prefs = nullptr;                           // the preferences file in the data directory when unset
     platform::RemoteConfigService* remoteConfig = nullptr;      // none: the authored values stay
+    platform::Clock* clock = nullptr;                           // the device's wall clock when unset
     InternetConnectionManager::ReachabilityCheck connection{};  // unset: always online
     std::filesystem::path assetsDir{};                          // Paths::AssetsDir() when empty
 };

@@ -11,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/SceneManager.h"
 #include "platform/SilentAudio.h"
+#include "platform/SystemClock.h"
 #include "platform/TableLocalization.h"
 #include "save/SaveAndLoad.h"
 #include "services/ConfigUrl.h"
@@ -46,6 +47,7 @@ GameServices::GameServices(Options options)
                              return std::make_unique<platform::FileAnalytics>(platform::Paths::DataDir() /
                                                                               platform::FileAnalytics::kFileName);
                          })),
+      clock_(Provide(options.clock, ownedClock_, [] { return std::make_unique<platform::SystemClock>(); })),
       prefs_(std::make_unique<platform::FilePrefs>(platform::Paths::DataDir() / platform::FilePrefs::kFileName)),
       saveFile_(std::make_unique<platform::JsonSaveFile>(SaveAndLoad::SaveFilePath())),
       localization_(std::make_unique<platform::TableLocalization>(platform::Paths::AssetsDir() / "i18n")),
@@ -73,6 +75,7 @@ BattleSceneOptions GameServices::Battle() const {
     options.saveFile = saveFile_.get();
     options.prefs = prefs_.get();
     options.remoteConfig = remoteConfig_.get();
+    options.clock = clock_;
     options.connection = ReachabilityOf(configUrl_, *app_, *remoteConfig_);
     return options;
 }

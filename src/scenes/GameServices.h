@@ -16,6 +16,7 @@ struct GameServicesOptions {
     platform::App* app = nullptr;              // the window's; unset, one that opens no links (headless runs)
     platform::Audio* audio = nullptr;          // the window's; unset, silent
     platform::Analytics* analytics = nullptr;  // unset: "analytics.jsonl" in the data directory
+    platform::Clock* clock = nullptr;          // unset: the device's wall clock (the simulator passes its own)
     std::string configUrl;                     // the remote configuration document; empty, the bundled one
 };
 
@@ -36,6 +37,7 @@ public:
     platform::App& app() const { return *app_; }
     platform::Audio& audio() const { return *audio_; }
     platform::Analytics& analytics() const { return *analytics_; }
+    platform::Clock& clock() const { return *clock_; }
     platform::Prefs& prefs() const { return *prefs_; }
     platform::SaveFile& saveFile() const { return *saveFile_; }
     platform::Localization& localization() const { return *localization_; }
@@ -56,9 +58,11 @@ private:
     std::unique_ptr<platform::App> ownedApp_;
     std::unique_ptr<platform::Audio> ownedAudio_;
     std::unique_ptr<platform::Analytics> ownedAnalytics_;
+    std::unique_ptr<platform::Clock> ownedClock_;
     platform::App* app_;
     platform::Audio* audio_;
     platform::Analytics* analytics_;
+    platform::Clock* clock_;
     std::unique_ptr<platform::Prefs> prefs_;
     std::unique_ptr<platform::SaveFile> saveFile_;
     std::unique_ptr<platform::Localization> localization_;

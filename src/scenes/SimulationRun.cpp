@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -11,6 +12,9 @@
 #include "core/GameEvents.h"
 #include "core/PlayerData.h"
 #include "core/PlayerDataHolder.h"
+#include "core/UIStateManager.h"
+#include "dungeons/Dungeon.h"
+#include "dungeons/DungeonManager.h"
 #include "platform/Analytics.h"
 #include "platform/App.h"
 #include "platform/Log.h"
@@ -18,11 +22,14 @@
 #include "platform/Random.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
+#include "platform/SimulatedClock.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
+#include "save/SaveAndLoad.h"
+#include "save/SaveDateTime.h"
 #include "scenes/BattleScene.h"
 #include "scenes/GameServices.h"
 
@@ -46,12 +53,29 @@ protected:
 // Answers the battle's controls as a player would: a tap on the middle of a control that is shown and pressable.
 class SimPlayer {
 public:
-    explicit SimPlayer(const platform::Scene& scene)
-        : revive_(ButtonNamed(scene, "Revive")), fightBoss_(ButtonNamed(scene, "Fight Boss")) {}
+    SimPlayer(const platform::Scene& scene, bool playDungeons)
+        : scene_(scene),
+          revive_(ButtonNamed(scene, "Revive")),
+          fightBoss_(ButtonNamed(scene, "Fight Boss")),
+          clearedOk_(ButtonNamed(scene, "DungeonClearedOk")),
+          failedOk_(ButtonNamed(scene, "DungeonFailedOk")),
+          dungeonsTab_(scene.Find("DungeonsTab")),
+          playDungeons_(playDungeons) {}
+
+    // A player tries a dungeon that beat them again only once the tower has grown: after the next chapter.
+    void DungeonFailed() {
+        if (DungeonManager::Instance && DungeonManager::Instance->currentDungeon) {
+            beaten_.insert(DungeonManager::Instance->currentDungeon->dungeonID);
+        }
+    }
+    void ChapterReached() { beaten_.clear(); }
 
     void Act() const {
         Press(revive_);
         Press(fightBoss_);
+        Press(clearedOk_);
+        Press(failedOk_);
+        if (playDungeons_) EnterDungeon();
     }
 
 private:
@@ -65,8 +89,38 @@ private:
         platform::EventSystem::Instance->Tap(platform::UIFactory::RectOf(button)->GetWorldRect().center());
     }
 
+    // Between normal waves, the first dungeon that a key opens: its tab first, its start button the next frame.
+    void EnterDungeon() const {
+        const DungeonManager* dungeons = DungeonManager::Instance;
+        const UIStateManager* states = UIStateManager::Instance;
+        if (!dungeons || dungeons->inDungeonMode || dungeons->inChallengeMode || !states ||
+            states->CurrentGameState != UIStateManager::GameState::Gameplay) {
+            return;
+        }
+        for (const Dungeon* dungeon : dungeons->dungeons) {
+            if (dungeon->IsRankChallenge() || !dungeon->unlocked || dungeon->IsMaxDungeonLevel() ||
+                dungeons->KeysFor(*dungeon) <= 0 || beaten_.contains(dungeon->dungeonID)) {
+                continue;
+            }
+            platform::Button* start = ButtonNamed(scene_, "StartDungeon" + std::to_string(dungeon->dungeonID));
+            if (start && start->gameObject()->activeInHierarchy()) {
+                Press(start);
+            } else if (dungeonsTab_ && dungeonsTab_->activeInHierarchy()) {
+                platform::EventSystem::Instance->Tap(
+                    dungeonsTab_->GetComponent<platform::RectTransform>()->GetWorldRect().center());
+            }
+            return;
+        }
+    }
+
+    const platform::Scene& scene_;
     platform::Button* revive_;
     platform::Button* fightBoss_;
+    platform::Button* clearedOk_;
+    platform::Button* failedOk_;
+    platform::GameObject* dungeonsTab_;
+    bool playDungeons_;
+    std::set<int32_t> beaten_;
 };
 
 // The data directory of a run that keeps nothing; it goes with the run.
@@ -119,6 +173,11 @@ SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossR
     summary.bossWins = bosses.wins;
     summary.bossLosses = bosses.losses;
     AddCards(summary);
+    summary.keys = {player.keyA, player.keyB, player.keyC, player.keyD};
+    if (DungeonManager::Instance) {
+        for (const Dungeon* dungeon : DungeonManager::Instance->dungeons)
+            summary.dungeonLevels.push_back(dungeon->level);
+    }
     return summary;
 }
 }  // namespace
@@ -130,8 +189,13 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     platform::Random::Global().Seed(options_.seed);
 
     BossResults bosses;
-    const GameServices services({.analytics = &bosses, .configUrl = options_.configUrl});
+    // Simulated days pass with game time; a resumed run goes on from the moment its save was written.
+    platform::SimulatedClock clock;
+    const GameServices services({.analytics = &bosses, .clock = &clock, .configUrl = options_.configUrl});
     const bool resumed = services.saveFile().Exists();
+    if (resumed) {
+        clock.Set(SaveDateTime::Read(services.saveFile().Keys(), SaveAndLoad::kOldTimeKey, clock.Now()));
+    }
     // Declared after the services, which it uses until it is gone.
     platform::Scene scene;
     if (!BuildBattleScene(scene, services.Battle())) return std::nullopt;
@@ -143,13 +207,26 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     const auto chapters = GameEvents::NextChapter.Add([this, &player] {
         if (options_.onChapter) options_.onChapter(player);
     });
-    const SimPlayer sim(scene);
+    SimPlayer sim(scene, options_.playDungeons);
+    int32_t dungeonClears = 0, dungeonFailures = 0;
+    const auto cleared = GameEvents::DungeonCleared.Add([&dungeonClears](int32_t) { ++dungeonClears; });
+    const auto failed = GameEvents::DungeonFailed.Add([&dungeonFailures, &sim] {
+        ++dungeonFailures;
+        sim.DungeonFailed();
+    });
+    const auto reached = GameEvents::NextChapter.Add([&sim] { sim.ChapterReached(); });
     while (Time::time < options_.seconds) {
         scene.Step(Time::fixedStep);
+        clock.Advance(Time::deltaTime);
         sim.Act();
     }
     SimulationSummary summary = Summarize(player, kills, bosses);
     summary.resumed = resumed;
+    summary.dungeonClears = dungeonClears;
+    summary.dungeonFailures = dungeonFailures;
+    GameEvents::DungeonCleared.Remove(cleared);
+    GameEvents::NextChapter.Remove(reached);
+    GameEvents::DungeonFailed.Remove(failed);
     GameEvents::EnemyKilled.Remove(killed);
     GameEvents::NextChapter.Remove(chapters);
 

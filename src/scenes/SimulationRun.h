@@ -19,6 +19,7 @@ struct SimulationOptions {
     // game in a temporary directory that goes away with the run.
     std::optional<std::filesystem::path> dataDir;
     std::string configUrl;                             // the remote configuration document; empty, the bundled one
+    bool playDungeons = false;                         // enter a dungeon whenever a key allows, between waves
     std::function<void(const PlayerData&)> onChapter;  // each chapter reached
 };
 
@@ -35,6 +36,10 @@ struct SimulationSummary {
     std::array<int32_t, 7> cardsOwnedPerRarity{};  // Common .. Arcane, all categories together
     // One line per equipped card in slot order: "<Category> slot <SlotId>: <Name> (level <L>)".
     std::vector<std::string> equippedCards;
+    std::array<int32_t, 4> keys{};       // keyA .. keyD at the end
+    std::vector<int32_t> dungeonLevels;  // in the dungeons' order
+    int32_t dungeonClears = 0;
+    int32_t dungeonFailures = 0;
 
     bool operator==(const SimulationSummary&) const = default;
 };

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 
+#include "LocalZone.h"
 #include "platform/Log.h"
 
 using namespace rw;
@@ -19,34 +17,14 @@ TimePoint Utc(int y, unsigned m, unsigned d, int h, int mi, int s, int ms = 0) {
     return sys_days(year(y) / month(m) / day(d)) + hours(h) + minutes(mi) + seconds(s) + milliseconds(ms);
 }
 
-// The device's time zone for one test, as a POSIX rule so that no zone database is needed.
-class LocalZone {
-public:
-    explicit LocalZone(const char* rule) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        setenv("TZ", rule, 1);
-        tzset();
-    }
-    ~LocalZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
-constexpr const char* kCentralEurope = "CET-1CEST,M3.5.0,M10.5.0/3";
+using platform::testing::kCentralEurope;
+using platform::testing::LocalZone;
 
 TEST(SaveDateTimeTest, FormatsLocalTimeWithItsOffset) {
     LocalZone zone(kCentralEurope);
     EXPECT_EQ(SaveDateTime::Format(Utc(2025, 1, 15, 12, 0, 0, 5)), "2025-01-15T13:00:00.005+01:00");
     EXPECT_EQ(SaveDateTime::Format(Utc(2025, 7, 1, 22, 30, 59, 999)), "2025-07-02T00:30:59.999+02:00");
-    LocalZone west("EST5EDT,M3.2.0,M11.1.0");
+    LocalZone west(platform::testing::kUsEastern);
     EXPECT_EQ(SaveDateTime::Format(Utc(2025, 1, 1, 3, 0, 0)), "2024-12-31T22:00:00.000-05:00");
 }
 

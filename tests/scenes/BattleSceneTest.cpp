@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "combat/HealthManager.h"
 #include "combat/PlayerTurret.h"
 #include "combat/Spawner.h"
@@ -20,7 +21,6 @@
 #include "platform/MemorySaveFile.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
-#include "TempDir.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -226,26 +226,36 @@ TEST_P(BattleSceneDataTest, StopsWithOneErrorNamingTheFileAndKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BattleSceneDataTest,
-    ::testing::Values(DataFault{"enemies.json", nullptr, ": No such file"},
-                      DataFault{"spawner.json", nullptr, ": No such file"},
-                      DataFault{"player.json", nullptr, ": No such file"},
-                      DataFault{"tower.json", [](nlohmann::json& j) { j["turret"]["lookAtSpeed"] = -1; },
-                                ": key \"turret.lookAtSpeed\" must be above 0"},
-                      DataFault{"spawner.json", [](nlohmann::json& j) { j["spawner"]["enemyStartCount"] = "many"; },
-                                ": key \"spawner.enemyStartCount\" must be a 32-bit integer"},
-                      DataFault{
-                          "spawner.json",
-                          [](nlohmann::json& j) {
-                              j["spawnAmountsPerWorld"] = {{12, 3}, {10, 5}};
-                          },
-                          ": key \"spawnAmountsPerWorld\" must hold one count per enemy kind of enemies.json (4)"},
-                      DataFault{"enemies.json", [](nlohmann::json& j) { j["boss"].erase("moveSpeed"); },
-                                ": key \"boss.moveSpeed\" is missing"},
-                      DataFault{"player.json", [](nlohmann::json& j) { j["playerData"]["delayBtwAttacks"] = 0; },
-                                ": key \"playerData.delayBtwAttacks\" must be above 0"},
-                      DataFault{"enemy_scaling.json", [](nlohmann::json& j) { j.erase("bossA_health"); },
-                                ": key \"bossA_health\" is missing"},
-                      DataFault{"effects.json", [](nlohmann::json& j) { j["AnimateFX"].erase("DeathFlash"); },
-                                ": key \"AnimateFX.DeathFlash\" is missing"}));
+    ::testing::Values(
+        DataFault{"enemies.json", nullptr, ": No such file"}, DataFault{"spawner.json", nullptr, ": No such file"},
+        DataFault{"player.json", nullptr, ": No such file"},
+        DataFault{"tower.json", [](nlohmann::json& j) { j["turret"]["lookAtSpeed"] = -1; },
+                  ": key \"turret.lookAtSpeed\" must be above 0"},
+        DataFault{"spawner.json", [](nlohmann::json& j) { j["spawner"]["enemyStartCount"] = "many"; },
+                  ": key \"spawner.enemyStartCount\" must be a 32-bit integer"},
+        DataFault{"spawner.json",
+                  [](nlohmann::json& j) {
+                      j["spawnAmountsPerWorld"] = {{12, 3}, {10, 5}};
+                  },
+                  ": key \"spawnAmountsPerWorld\" must hold one count per enemy kind of enemies.json (4)"},
+        DataFault{"enemies.json", [](nlohmann::json& j) { j["boss"].erase("moveSpeed"); },
+                  ": key \"boss.moveSpeed\" is missing"},
+        DataFault{"player.json", [](nlohmann::json& j) { j["playerData"]["delayBtwAttacks"] = 0; },
+                  ": key \"playerData.delayBtwAttacks\" must be above 0"},
+        DataFault{"enemy_scaling.json", [](nlohmann::json& j) { j.erase("bossA_health"); },
+                  ": key \"bossA_health\" is missing"},
+        DataFault{"effects.json", [](nlohmann::json& j) { j["AnimateFX"].erase("DeathFlash"); },
+                  ": key \"AnimateFX.DeathFlash\" is missing"},
+        DataFault{"dungeons.json", nullptr, ": No such file"},
+        DataFault{"dungeons.json", [](nlohmann::json& j) { j["dungeons"][1]["rewardType"] = "Gold"; },
+                  " (dungeons[1]): key \"rewardType\" must be one of Coins, Gems, Rubies, Challenge, Dice"},
+        DataFault{"dungeons.json", [](nlohmann::json& j) { j["dungeons"][2]["dungeonID"] = 1; },
+                  " (dungeons[2]): key \"dungeonID\" must differ from every other dungeon's (1 is taken)"},
+        DataFault{"dungeons.json", [](nlohmann::json& j) { j["dungeons"][0]["damageFromHealthDivider"] = 0; },
+                  " (dungeons[0]): key \"damageFromHealthDivider\" must be above 0"},
+        DataFault{"dungeons.json", [](nlohmann::json& j) { j["dungeons"][3]["enemy"] = 9; },
+                  ": key \"dungeons[3].enemy\" must name an enemy kind of enemies.json (0 to 3)"},
+        DataFault{"dungeons.json", [](nlohmann::json& j) { j["dungeons"] = nlohmann::json::array(); },
+                  ": key \"dungeons\" must be a non-empty array of dungeon objects"}));
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include <string>
 #include <thread>
 
+#include "dungeons/Dungeon.h"
+#include "dungeons/DungeonManager.h"
+#include "dungeons/KeyRefill.h"
+#include "dungeons/KeyTrader.h"
 #include "platform/Log.h"
 #include "scenes/ProgressFixture.h"
 #include "services/ConfigManager.h"
@@ -92,6 +96,35 @@ TEST_F(ProgressRemoteConfigTest, AServedUpgradeCurveChangesThePriceThePanelShows
     EXPECT_NE(PriceShown(attack), authoredPrice);
     EXPECT_EQ(PriceShown(attack), PriceOfNextLevel(attack));
     EXPECT_EQ(server.Requests(), 1);
+}
+
+// The refill and the dungeons read their keys as they start, before the fetch; the activation applies them again.
+TEST_F(ProgressRemoteConfigTest, ServedDungeonAndKeyValuesApplyWhenTheyArrive) {
+    ConfigServer server(nlohmann::json{{"dungeon_2",
+                                        {{"rewardBaseValue", 80},
+                                         {"maxDungeonLevel", 40},
+                                         {"rewardAdditionLinear", nullptr},
+                                         {"damageFromHealthDivider", nullptr}}},
+                                       {"dungeonKeyRefillAmount", 5},
+                                       {"dungeonKeyTraderRewardFactor", 0.25}});
+    StartProgram(server.Url());
+    EnterBattle();
+    Run(1);
+    Dungeon* gems = DungeonManager::Instance->dungeons[1];
+    const KeyRefill* refill = platform::Scene::Current()->Find("KeyRefill")->GetComponent<KeyRefill>();
+    ASSERT_EQ(gems->dungeonID, 2);
+    ASSERT_EQ(refill->keyRefillAmount, 3);
+
+    ASSERT_TRUE(RunWhileFetching(Ready));
+    Run(platform::Time::fixedStep);
+
+    EXPECT_EQ(gems->rewardBaseValue, 80);
+    EXPECT_EQ(gems->maxDungeonLevel, 40);
+    // Keys missing from the record read as zero, but never a divider that would make the run unplayable.
+    EXPECT_EQ(gems->rewardAdditionLinear, 0);
+    EXPECT_GT(gems->damageFromHealthDivider, 0);
+    EXPECT_EQ(refill->keyRefillAmount, 5);
+    EXPECT_EQ(platform::Scene::Current()->Find("KeyTrader")->GetComponent<KeyTrader>()->rewardFactor, 0.25f);
 }
 
 TEST_F(ProgressRemoteConfigTest, AnAddressThatCannotBeUsedLeavesTheAuthoredValues) {

@@ -16,6 +16,10 @@
 #include "combat/LevelManager.h"
 #include "combat/Spawner.h"
 #include "combat/SpawnerConfigHandler.h"
+#include "dungeons/Dungeon.h"
+#include "dungeons/DungeonConfigHandler.h"
+#include "dungeons/KeyRefill.h"
+#include "dungeons/KeyTrader.h"
 #include "platform/App.h"
 #include "platform/Json.h"
 #include "platform/JsonWriter.h"
@@ -72,6 +76,16 @@ protected:
         AddCardConfigHandlers(handlers, *cards, nullptr);
         levels = idle->AddComponent<LevelManager>();
         ASSERT_TRUE(levels->LoadAsset(kAssets / "data" / "worlds.json"));
+        auto definitions = DungeonDefinition::LoadAll(kAssets / "data" / "dungeons.json");
+        ASSERT_TRUE(definitions.has_value());
+        auto* dungeonHandler = handlers->AddComponent<DungeonConfigHandler>();
+        for (const DungeonDefinition& definition : *definitions) {
+            auto* dungeon = scene.CreateGameObject("Dungeon", idle)->AddComponent<Dungeon>();
+            dungeon->SetDefinition(definition);
+            dungeonHandler->dungeons.push_back(dungeon);
+        }
+        dungeonHandler->keyRefill = idle->AddComponent<KeyRefill>();
+        dungeonHandler->keyTrader = idle->AddComponent<KeyTrader>();
 
         scene.RunFrames(1);
     }
