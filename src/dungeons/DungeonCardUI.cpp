@@ -29,8 +29,10 @@ void DungeonCardUI::OnEnable() {
 
 // Keys change from many places (the refill, the trader, rewards); the start button follows them.
 void DungeonCardUI::Update() {
-    const int32_t keys = DungeonManager::Instance && dungeon ? DungeonManager::Instance->KeysFor(*dungeon) : 0;
-    if (keys != shownKeys_) UpdateUI(0);
+    const DungeonManager* manager = DungeonManager::Instance;
+    const int32_t keys = manager && dungeon ? manager->KeysFor(*dungeon) : 0;
+    const bool running = manager && (manager->inDungeonMode || manager->inChallengeMode);
+    if (keys != shownKeys_ || running != shownRunning_) UpdateUI(0);
 }
 
 bool DungeonCardUI::IsMaxDungeonLevel() const { return dungeon && dungeon->IsMaxDungeonLevel(); }
@@ -44,10 +46,13 @@ void DungeonCardUI::UpdateUI(int32_t /*id*/) {
     if (playerData) dungeon->currentAtkS = playerData->globalATKstrenght;
     const bool maxed = IsMaxDungeonLevel();
     Show(maxLVLIndication, maxed);
-    shownKeys_ = DungeonManager::Instance ? DungeonManager::Instance->KeysFor(*dungeon) : 0;
+    const DungeonManager* manager = DungeonManager::Instance;
+    shownKeys_ = manager ? manager->KeysFor(*dungeon) : 0;
+    // One run at a time: a start during a run would drop the run under way without a result.
+    shownRunning_ = manager && (manager->inDungeonMode || manager->inChallengeMode);
     if (startDungeonButton) {
         Show(startDungeonButton->gameObject(), !maxed);
-        startDungeonButton->interactable = dungeon->unlocked && shownKeys_ > 0;
+        startDungeonButton->interactable = dungeon->unlocked && shownKeys_ > 0 && !shownRunning_;
     }
     if (keyCountText) keyCountText->text = std::to_string(shownKeys_);
     if (rewardText) rewardText->text = StringManager::FormatCashDouble(dungeon->GetDungeonRewardAmount());

@@ -46,6 +46,7 @@ protected:
 
 private:
     int32_t shownKeys_ = -1;
+    bool shownRunning_ = false;
 };
 
 }  // namespace rw

@@ -224,8 +224,9 @@ void BuildPage(GameObject* page, DungeonScreens& built, KeyTrader* trader, const
 
     platform::Toggle* toggle = UIFactory::CreateToggle(page, "AutoDungeonToggle", "");
     // In the page's title row, between the title and the close control.
-    UIFactory::RectOf(toggle)->Place({0, 0}, {330, -112}, {340, Theme::minTouchTarget});
-    Words(toggle->gameObject()->Find("Label")->GetComponent<platform::Text>(), words, "dungeon_auto");
+    UIFactory::RectOf(toggle)->Place({0, 0}, {310, -112}, {440, Theme::minTouchTarget});
+    Words(toggle->gameObject()->Find("Label")->GetComponent<platform::Text>(), words, "dungeon_auto")->fontSize =
+        Theme::smallFontSize;
     built.manager->autoDungeonToggle = toggle;
 
     trader->featureButton = Button(page, "TradeKeys", words, "dungeon_trade", {1, 0}, {-Theme::padding, 8},

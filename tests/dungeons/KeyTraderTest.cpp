@@ -74,6 +74,7 @@ TEST_F(KeyTraderTest, TheLastKeyOfARunningDungeonAndLockedDungeonsCannotBeSold) 
     Manager().StartDungeonMode(&standard);
     Open();
     EXPECT_FALSE(Trader().sellButton->IsInteractable());
+    EXPECT_FALSE(ButtonNamed("StartDungeon2")->IsInteractable());  // one run at a time
     Player().keyA = 2;
     Trader().UpdateUI(0);
     EXPECT_TRUE(Trader().sellButton->IsInteractable());
