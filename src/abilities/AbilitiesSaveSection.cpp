@@ -3,6 +3,7 @@
 #include "abilities/AbilityManager.h"
 #include "abilities/AbilitySO.h"
 #include "abilities/AbilitySlot.h"
+#include "abilities/RankChallengeManagar.h"
 #include "platform/Log.h"
 
 namespace rw {
@@ -75,6 +76,8 @@ void AbilitiesSaveSection::Load(const platform::SaveKeySet& keys) {
     manager_.starRankMultiplier = 0;  // the next roll recomputes it before its draw
     manager_.SwitchSetup(setup);
     manager_.UpdateLockedStatus();
+    // The rank level came with the player record; the ladder follows it.
+    if (RankChallengeManagar::Instance) RankChallengeManagar::Instance->UpdateUI();
 }
 
 void AbilitiesSaveSection::NewGame() {
@@ -90,6 +93,7 @@ void AbilitiesSaveSection::NewGame() {
     manager_.starRankMultiplier = 0;
     manager_.SwitchSetup(1);
     manager_.UpdateLockedStatus();
+    if (RankChallengeManagar::Instance) RankChallengeManagar::Instance->UpdateUI();
 }
 
 }  // namespace rw
