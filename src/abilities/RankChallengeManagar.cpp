@@ -38,6 +38,14 @@ void SetHeight(platform::RectTransform* row, float height) {
 
 void RankChallengeManagar::Start() { UpdateUI(); }
 
+void RankChallengeManagar::Update() {
+    const bool inRun =
+        inChallenge_ || (dungeonManager && (dungeonManager->inDungeonMode || dungeonManager->inChallengeMode));
+    for (ChallengeUI& ui : challengeUIs) {
+        if (ui.challengeButton) ui.challengeButton->interactable = !inRun;
+    }
+}
+
 std::string RankChallengeManagar::Word(const std::string& key) const {
     return localization ? localization->Get(kTable, key) : key;
 }

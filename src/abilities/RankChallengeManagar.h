@@ -78,6 +78,8 @@ public:
 
 protected:
     void Start() override;
+    // The challenge is offered only outside a run.
+    void Update() override;
 
 private:
     std::string Word(const std::string& key) const;

@@ -82,6 +82,8 @@ TEST_F(RankChallengeTest, AFailureOrLeavingChangesNothing) {
         scene.Tick(0.1f);
     }
     StartChallenge(1);
+    scene.Tick(0.1f);
+    EXPECT_FALSE(ButtonNamed("RankChallengeButton1")->interactable);  // no second start while it runs
     Manager().EndDungeonMode();
     scene.Tick(0.1f);
     EXPECT_EQ(Player().rankChallengeLevel, 0);
