@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "abilities/AbilitiesSaveSection.h"
+#include "abilities/AbilityManager.h"
+#include "abilities/AbilityScreenView.h"
 #include "cards/AppDatabase_SO.h"
 #include "cards/CardScreensView.h"
 #include "cards/CardSystem.h"
+#include "cards/DatabaseController.h"
 #include "combat/Animator.h"
 #include "combat/BattleSceneLinks.h"
 #include "combat/CameraShake.h"
@@ -214,6 +218,8 @@ struct Battle {
     CardSystem cards{};
     std::vector<DungeonDefinition> dungeons{};
     DungeonScreens dungeonScreens{};
+    AbilityScreenLinks abilityData{};
+    AbilityScreens abilities{};
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -240,6 +246,29 @@ bool CheckSpawnAmounts(const Battle& b, const std::filesystem::path& file) {
 bool CheckWorlds(const std::filesystem::path& file) {
     LevelManager probe;
     return probe.LoadAsset(file);
+}
+
+// The abilities and the rank challenge: the ability pool, the rank table and the challenge run.
+bool LoadAbilities(Battle& b) {
+    std::optional<AbilityData> abilities = AbilityData::Load(b.DataFile("abilities.json"));
+    std::optional<RankValuesSO> ranks = RankValuesSO::Load(b.DataFile("ranks.json"));
+    const std::filesystem::path challengeFile = b.DataFile("rank_challenge.json");
+    std::optional<std::vector<DungeonDefinition>> challenge = DungeonDefinition::LoadAll(challengeFile);
+    if (challenge &&
+        (challenge->size() != 1 || challenge->front().dungeonType != DungeonDefinition::DungeonType::RankChallenge ||
+         // the enemy only when the enemies loaded: their own fault is reported once
+         (!b.assets->enemies.enemies.empty() &&
+          static_cast<size_t>(challenge->front().enemy) >= b.assets->enemies.enemies.size()))) {
+        platform::Log::Error(
+            "Invalid data in " + challengeFile.string() +
+            ": key \"dungeons\" must hold one dungeon of type RankChallenge with an enemy of enemies.json");
+        challenge.reset();
+    }
+    if (!abilities || !ranks || !challenge) return false;
+    b.abilityData.abilities = std::move(*abilities);
+    b.abilityData.ranks = std::move(*ranks);
+    b.abilityData.challenge = challenge->front();
+    return true;
 }
 
 // Each dungeon's enemy must be one of enemies.json.
@@ -285,6 +314,7 @@ bool LoadData(Battle& b) {
     ok = LoadDungeons(b, b.DataFile("dungeons.json")) && ok;
     b.idle = data->AddComponent<IdleEconomyAssets>();
     ok = b.idle->Load(b.services.assets / "data") && ok;
+    ok = LoadAbilities(b) && ok;
     return ok && CheckSpawnAmounts(b, spawner);
 }
 
@@ -647,6 +677,7 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle) {
     save->SetSection(SaveSection::Slot::WorldReward, std::make_unique<WorldRewardSaveSection>(worlds, b.playerData()));
     save->SetSection(SaveSection::Slot::KeyRefill, std::make_unique<KeyRefillSaveSection>(*b.dungeonScreens.keyRefill));
     save->SetSection(SaveSection::Slot::Dungeons, std::make_unique<DungeonsSaveSection>(b.dungeonScreens.dungeons));
+    save->SetSection(SaveSection::Slot::Abilities, std::make_unique<AbilitiesSaveSection>(*b.abilities.abilityManager));
     platform::Clock* clock = &b.services.clock;
     save->clock = [clock] { return clock->Now(); };
     save->idleTime = idle.away;
@@ -728,6 +759,32 @@ void BuildSkillBattle(Battle& b) {
     };
 }
 
+// The abilities and the rank ladder on their tab; the stats, the cards and the coins read the ability totals.
+void BuildAbilities(Battle& b, const MenuBarView& menu) {
+    AbilityScreenLinks& links = b.abilityData;
+    links.makePool = [&b, wiring = EnemyWiringOf(b)](const DungeonDefinition& dungeon) {
+        const EnemyKind& kind = b.assets->enemies.enemies[static_cast<size_t>(dungeon.enemy)];
+        Prefab prefab = BattleWorld::DressEnemy(EnemyCatalogue::MakePrefab(kind, wiring), kind, true);
+        prefab.name = "Rank Challenge " + prefab.name;
+        return AddPool(b, std::move(prefab));
+    };
+    links.page = menu.content(MenuBarView::Page::Resurgence);
+    links.tab = menu.tab(MenuBarView::Page::Resurgence);
+    links.screen = b.hud.screen;
+    links.backButton = menu.backButton;
+    links.localization = &b.words();
+    links.playerData = &b.playerData();
+    links.dungeonManager = b.dungeonScreens.manager;
+    b.abilities = BuildAbilityScreens(b.scene, links);
+    AbilityManager* abilities = b.abilities.abilityManager;
+    b.stats->abilities = abilities;
+    b.stats->ranks = &b.abilities.assets->ranks;
+    if (b.cards.controller) b.cards.controller->abilities = abilities;
+    b.playerData().SetGoldRateSource(abilities);
+    const RankValuesSO* ranks = &b.abilities.assets->ranks;
+    b.links->bossHealthFromChapter = [ranks](int32_t level) { return ranks->BossHealthFromChapter(level); };
+}
+
 // The features around the battle, one line each, in the order they draw.
 void AddFeatures(Battle& b) {
     BuildSkillBattle(b);  // under the menu's pages
@@ -737,6 +794,7 @@ void AddFeatures(Battle& b) {
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
     BuildCardScreens(menu, b.hud.screen, b.words(), b.playerData());
     BuildDungeons(b, menu);
+    BuildAbilities(b, menu);
     LevelManager* worlds = BuildWorlds(b);
     ChapterStageSwitcher* stages = BuildStages(b, worlds);
     menu.tab(MenuBarView::Page::Shop)->SetLockedState(false);

@@ -50,6 +50,7 @@ constexpr std::array<TabContent, MenuBarView::kPageCount> kTabs{{
     {"Cards", "tab_cards", "shield"},
     {"Summon", "tab_summon", "star"},
     {"Dungeons", "tab_dungeons", "skull"},
+    {"Resurgence", "tab_resurgence", "dice"},
     {"Shop", "tab_shop", "gem"},
 }};
 

@@ -19,8 +19,8 @@ class TabGroup;
 // The bottom tab bar of the battle screen, the menu pages it opens and the back-key handling.
 class MenuBarView {
 public:
-    enum class Page : size_t { Upgrades = 0, Cards = 1, Summon = 2, Dungeons = 3, Shop = 4 };
-    static constexpr size_t kPageCount = 5;
+    enum class Page : size_t { Upgrades = 0, Cards = 1, Summon = 2, Dungeons = 3, Resurgence = 4, Shop = 5 };
+    static constexpr size_t kPageCount = 6;
     // The menu pages cover the screen from here down to the bar; the battle shows above.
     static constexpr float kPageTop = 640;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <string>
@@ -29,6 +30,7 @@ public:
         document.merge_patch(changes);
         document_ = document.dump();
         server_.Get("/config.json", [this](const httplib::Request&, httplib::Response& response) {
+            while (held_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             const std::lock_guard<std::mutex> lock(mutex_);
             ++requests_;
             response.set_content(document_, "application/json");
@@ -39,9 +41,15 @@ public:
         while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~ConfigServer() {
+        held_ = false;
         server_.stop();
         thread_.join();
     }
+
+    // While held, requests wait for their answer: what the game does before the values arrive stays observable
+    // however slow its frames are.
+    void Hold() { held_ = true; }
+    void Release() { held_ = false; }
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config.json"; }
     int Requests() {
@@ -54,6 +62,7 @@ private:
     std::mutex mutex_;
     std::string document_;
     int requests_ = 0;
+    std::atomic<bool> held_ = false;
     int port_ = 0;
     std::thread thread_;
 };
@@ -109,6 +118,7 @@ TEST_F(ProgressRemoteConfigTest, ServedDungeonAndKeyValuesApplyWhenTheyArrive) {
                                          {"damageFromHealthDivider", nullptr}}},
                                        {"dungeonKeyRefillAmount", 5},
                                        {"dungeonKeyTraderRewardFactor", 0.25}});
+    server.Hold();
     StartProgram(server.Url());
     EnterBattle();
     Run(1);
@@ -117,6 +127,7 @@ TEST_F(ProgressRemoteConfigTest, ServedDungeonAndKeyValuesApplyWhenTheyArrive) {
     ASSERT_EQ(gems->dungeonID, 2);
     ASSERT_EQ(refill->keyRefillAmount, 3);
 
+    server.Release();
     ASSERT_TRUE(RunWhileFetching(Ready));
     Run(platform::Time::fixedStep);
 

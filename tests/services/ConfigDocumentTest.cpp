@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "TempDir.h"
+#include "abilities/AbilitiesConfigHandler.h"
+#include "abilities/AbilitySO.h"
+#include "abilities/RankValuesConfigHandler.h"
+#include "abilities/RankValuesSO.h"
 #include "cards/AppDatabase_SO.h"
 #include "cards/CardConfigWiring.h"
 #include "combat/EnemyHealthAndDamageConfigHandler.h"
@@ -89,6 +93,14 @@ protected:
         }
         dungeonHandler->keyRefill = idle->AddComponent<KeyRefill>();
         dungeonHandler->keyTrader = idle->AddComponent<KeyTrader>();
+        abilities = AbilityData::Load(kAssets / "data" / "abilities.json");
+        ASSERT_TRUE(abilities.has_value());
+        auto* abilityHandler = handlers->AddComponent<AbilitiesConfigHandler>();
+        for (AbilitySO& ability : abilities->abilities) abilityHandler->abilityDataArray.push_back(&ability);
+        abilityHandler->starRankValuesData = &abilities->starRanks;
+        ranks = RankValuesSO::Load(kAssets / "data" / "ranks.json");
+        ASSERT_TRUE(ranks.has_value());
+        handlers->AddComponent<RankValuesConfigHandler>()->rankValuesData = &*ranks;
 
         scene.RunFrames(1);
     }
@@ -132,6 +144,8 @@ protected:
     platform::SimulatedClock clock;
     std::vector<UpgradesData> upgrades;
     std::unique_ptr<AppDatabase_SO> cards;
+    std::optional<AbilityData> abilities;
+    std::optional<RankValuesSO> ranks;
     platform::Scene scene;
     LevelManager* levels = nullptr;
 };

@@ -45,7 +45,7 @@ TEST_F(MenuBarTest, StartsClosedWithOnlyTheUpgradesTabOpenToTaps) {
 
 TEST_F(MenuBarTest, TappingATabOpensItsPageAndTappingItAgainClosesIt) {
     Tap(TabOf(Page::Upgrades));
-    EXPECT_EQ(ShownPages(), (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_EQ(ShownPages(), (std::vector<bool>{true, false, false, false, false, false}));
     EXPECT_FALSE(TabOf(Page::Upgrades)->Deselected);
     EXPECT_EQ(TakeJournal(), Journal{"TabBarOpened"});
     scene.Tick(kTween);
@@ -84,7 +84,7 @@ TEST_F(MenuBarTest, TappingAnotherTabSwitchesPagesWithoutMovingTheCameraBack) {
     Tap(TabOf(Page::Upgrades));
     scene.Tick(kTween);
     Tap(TabOf(Page::Shop));
-    EXPECT_EQ(ShownPages(), (std::vector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(ShownPages(), (std::vector<bool>{false, false, false, false, false, true}));
     EXPECT_TRUE(TabOf(Page::Upgrades)->Deselected);
     EXPECT_EQ(TakeJournal(), (Journal{"TabBarOpened", "TabBarOpened"}));
     scene.Tick(kTween);
@@ -98,7 +98,7 @@ TEST_F(MenuBarTest, NextTabOnTheLastTabKeepsTheMenuOpen) {
     EXPECT_EQ(menu.tabBar->selectedTab, TabOf(Page::Shop));
     EXPECT_TRUE(PageOf(Page::Shop)->activeSelf());
     menu.tabBar->PreviousTab();
-    EXPECT_EQ(menu.tabBar->selectedTab, TabOf(Page::Dungeons));
+    EXPECT_EQ(menu.tabBar->selectedTab, TabOf(Page::Resurgence));
     EXPECT_EQ(TakeJournal(), (Journal{"TabBarOpened", "TabBarOpened"}));
 }
 
