@@ -34,6 +34,9 @@
 #include "dungeons/DungeonScreenView.h"
 #include "dungeons/DungeonsSaveSection.h"
 #include "dungeons/KeyRefillSaveSection.h"
+#include "goals/AchievementManagerB.h"
+#include "goals/GoalsSaveSection.h"
+#include "goals/GoalsScreenView.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/DesktopApp.h"
@@ -202,6 +205,8 @@ struct Battle {
     CardSystem cards{};
     std::vector<DungeonDefinition> dungeons{};
     DungeonScreens dungeonScreens{};
+    GoalDefinitions goals{};
+    GoalsScreens goalScreens{};
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -271,6 +276,9 @@ bool LoadData(Battle& b) {
     ok = b.scaling->LoadAsset(b.DataFile("enemy_scaling.json")) && ok;
     ok = CheckWorlds(b.DataFile("worlds.json")) && ok;
     ok = LoadDungeons(b, b.DataFile("dungeons.json")) && ok;
+    std::optional<GoalDefinitions> goals = GoalDefinitions::Load(b.DataFile("goals.json"));
+    if (goals) b.goals = std::move(*goals);
+    ok = goals.has_value() && ok;
     return ok && CheckSpawnAmounts(b, spawner);
 }
 
@@ -631,6 +639,9 @@ void BuildSave(Battle& b, LevelManager& worlds) {
     save->SetSection(SaveSection::Slot::WorldReward, std::make_unique<WorldRewardSaveSection>(worlds, b.playerData()));
     save->SetSection(SaveSection::Slot::KeyRefill, std::make_unique<KeyRefillSaveSection>(*b.dungeonScreens.keyRefill));
     save->SetSection(SaveSection::Slot::Dungeons, std::make_unique<DungeonsSaveSection>(b.dungeonScreens.dungeons));
+    save->SetSection(SaveSection::Slot::Achievements,
+                     std::make_unique<GoalsSaveSection>(*b.goalScreens.achievements, *b.goalScreens.quests,
+                                                        *b.goalScreens.resetTimer));
     platform::Clock* clock = &b.services.clock;
     save->clock = [clock] { return clock->Now(); };
     object->SetActive(true);
@@ -683,6 +694,22 @@ void BuildDungeons(Battle& b, const MenuBarView& menu) {
     b.links->dungeonFailed = [manager](BattleLinks::DungeonFailReason reason) { manager->DungeonFailed(reason); };
 }
 
+// The achievement chain and the quests, opened from the HUD; each claim asks for the guarded save.
+void BuildGoals(Battle& b, const MenuBarView& menu) {
+    GoalsScreenLinks links;
+    links.definitions = b.goals;
+    links.screen = b.hud.screen;
+    links.backButton = menu.backButton;
+    links.localization = &b.words();
+    links.playerData = &b.playerData();
+    for (UpgradesData& upgrade : b.assets->upgrades) links.upgrades.upgrades.push_back(&upgrade);
+    links.clock = &b.services.clock;
+    b.goalScreens = BuildGoalsScreens(b.scene, links);
+    b.goalScreens.onClaimed([] {
+        if (SaveAndLoad::Instance) SaveAndLoad::Instance->SaveGameWithCheck();
+    });
+}
+
 // The features around the battle, one line each, in the order they draw.
 void AddFeatures(Battle& b) {
     GameObject* menus = platform::UIFactory::CreateCanvas(b.scene, "Battle Menus", ScreenLayers::kMenus)->gameObject();
@@ -690,6 +717,7 @@ void AddFeatures(Battle& b) {
         BuildMenuBar(platform::UIFactory::CreateSafeArea(menus)->gameObject(), b.camera, b.words(), &b.services.app);
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
     BuildDungeons(b, menu);
+    BuildGoals(b, menu);
     LevelManager* worlds = BuildWorlds(b);
     ChapterStageSwitcher* stages = BuildStages(b, worlds);
     BuildSave(b, *worlds);

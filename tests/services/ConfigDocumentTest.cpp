@@ -20,6 +20,7 @@
 #include "dungeons/DungeonConfigHandler.h"
 #include "dungeons/KeyRefill.h"
 #include "dungeons/KeyTrader.h"
+#include "goals/AchievementConfigHandler.h"
 #include "platform/App.h"
 #include "platform/Json.h"
 #include "platform/JsonWriter.h"
@@ -86,6 +87,14 @@ protected:
         }
         dungeonHandler->keyRefill = idle->AddComponent<KeyRefill>();
         dungeonHandler->keyTrader = idle->AddComponent<KeyTrader>();
+        auto loadedGoals = GoalDefinitions::Load(kAssets / "data" / "goals.json");
+        ASSERT_TRUE(loadedGoals.has_value());
+        goals = std::move(*loadedGoals);
+        auto* goalHandler = idle->AddComponent<AchievementConfigHandler>();
+        for (AchievementData& d : goals.achievements) goalHandler->achievements.push_back(&d);
+        for (AchievementData& d : goals.dailyQuests) goalHandler->dailyQuests.push_back(&d);
+        for (AchievementData& d : goals.repeatingQuests) goalHandler->repeatingQuests.push_back(&d);
+        goalHandler->SetDefaultValues();
 
         scene.RunFrames(1);
     }
@@ -127,6 +136,7 @@ protected:
     std::unique_ptr<RemoteConfigClient> client;
     testing::ScriptedConfigService service;
     std::vector<UpgradesData> upgrades;
+    GoalDefinitions goals;
     std::unique_ptr<AppDatabase_SO> cards;
     platform::Scene scene;
     LevelManager* levels = nullptr;
