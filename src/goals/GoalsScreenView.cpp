@@ -82,7 +82,9 @@ GameObject* Badge(GameObject* parent, const std::string& name, Vector2 at) {
 
 platform::Image* Bar(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
     platform::Image* fill = UIFactory::CreateProgressBar(parent, name, Theme::accent);
-    UIFactory::RectOf(fill->gameObject()->parent()->GetComponent<platform::Image>())->Place(kTopLeft, at, size);
+    auto* track = fill->gameObject()->parent()->GetComponent<platform::Image>();
+    track->color = Theme::background;
+    UIFactory::RectOf(track)->Place(kTopLeft, at, size);
     return fill;
 }
 
@@ -108,6 +110,7 @@ Quest* Row(GameObject* list, const std::string& name, AchievementData& definitio
                               platform::TextAnchor::MiddleRight);
     quest->rewardText->color = Theme::accent;
     platform::Button* claim = Button(row, name + "ClaimButton", kTopRight, {-16, 25}, {200, 100}, kClaimColor);
+    claim->colors.disabledColor = {0.45f, 0.45f, 0.45f, 0.7f};  // "In Progress" and "Claimed" read as idle
     quest->claimButton = claim;
     quest->buttonText = LabelOf(claim);
     quest->buttonText->fontSize = Theme::smallFontSize;
@@ -169,7 +172,7 @@ GoalsScreens BuildGoalsScreens(platform::Scene& scene, const GoalsScreenLinks& l
     platform::Image* cardPanel = UIFactory::CreatePanel(out.popup, "GoalsCard", Theme::panel);
     UIFactory::RectOf(cardPanel)->Place({0.5f, 0.5f}, {0, 0}, {kCardWidth, kCardHeight});
     GameObject* card = cardPanel->gameObject();
-    Words(Label(card, "GoalsTitle", kTopCentre, {0, 24}, {800, 80}, Theme::titleFontSize,
+    Words(Label(card, "GoalsTitle", kTopCentre, {0, 24}, {720, 96}, Theme::headerFontSize,
                 platform::TextAnchor::MiddleCenter),
           words, "goals_title")
         ->bold = true;
@@ -252,6 +255,7 @@ GoalsScreens BuildGoalsScreens(platform::Scene& scene, const GoalsScreenLinks& l
     timer->clock = links.clock;
     timer->manager = quests;
     timer->refillCountdownText = countdown;
+    timer->localization = words;
 
     auto* config = questObject->AddComponent<AchievementConfigHandler>();
     out.config = config;

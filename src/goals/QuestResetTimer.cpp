@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "goals/AchievementManagerB.h"
 #include "goals/QuestsManager.h"
+#include "platform/Localization.h"
 #include "platform/ui/Text.h"
 
 namespace rw {
@@ -39,7 +41,8 @@ void QuestResetTimer::UpdateUI() {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(whole / 3600),
                   static_cast<int>(whole % 3600 / 60), static_cast<int>(whole % 60));
-    refillCountdownText->text = text;
+    refillCountdownText->text =
+        localization ? localization->Get(AchievementManagerB::kTable, "daily_reset", {text}) : std::string(text);
 }
 
 }  // namespace rw

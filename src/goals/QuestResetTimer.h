@@ -5,8 +5,9 @@
 namespace rw {
 
 namespace platform {
+class Localization;
 class Text;
-}
+}  // namespace platform
 
 class QuestsManager;
 
@@ -19,7 +20,8 @@ public:
     platform::Text* refillCountdownText = nullptr;
     TimePoint nextRefillTime{};  // a game without a saved time resets on its first frame
     QuestsManager* manager = nullptr;
-    const platform::Clock* clock = nullptr;  // required
+    platform::Localization* localization = nullptr;  // none: the bare "hh:mm:ss"
+    const platform::Clock* clock = nullptr;          // required
 
     // Resets when the time has come; true when it did.
     bool CheckReset();
