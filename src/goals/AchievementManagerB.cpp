@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rewards/RewardDisplay.h"
 #include "settings/AudioManager.h"
 #include "stats/StringManager.h"
 
@@ -32,7 +33,10 @@ void AchievementManagerB::Start() {
     }
     GameEvents::UpgradePurchased.Add(this, [this] { UpdateAchievement(); });
     GameEvents::DungeonCleared.Add(this, [this](int32_t id) { DungeonCleared(id); });
-    GameEvents::LanguageChanged.Add(this, [this] { UpdateAchievement(); });
+    GameEvents::LanguageChanged.Add(this, [this] {
+        localizedName_ = LocalizedName();
+        UpdateAchievement();
+    });
     // The kill and chapter counters follow the same events the quests count, raised just after.
     GameEvents::EnemyKilled.Add(this, [this] { EnemyKilled(); });
     GameEvents::NextChapterRewards.Add(this, [this] { ChapterCleared(); });
@@ -100,6 +104,7 @@ void AchievementManagerB::SetupNextAchievement(bool isStart, int32_t loopCount) 
             continue;
         }
         currentAchievement = d->text;
+        localizedName_ = LocalizedName();
         if (!isStart) achievementProgress = 0;
         return;
     }
@@ -117,7 +122,7 @@ void AchievementManagerB::UpdateAchievement() {
     if (AchievementData::IsUpgradeType(d->achievementType)) {
         achievementProgress = static_cast<float>(upgrades.CurrentLevel(d->achievementType));
     }
-    const std::string name = LocalizedName();
+    const std::string& name = localizedName_;
     float fill = 0;
     if (d->achievementType == Type::reachLevel) {
         if (const auto goal = d->WorldAndChapter()) {
@@ -129,7 +134,7 @@ void AchievementManagerB::UpdateAchievement() {
             if (achievementText) achievementText->text = name + ":\n" + std::to_string(w) + " - " + std::to_string(c);
         }
     } else {
-        if (achievementProgress >= achievementGoal) EnableRewardButton();
+        if (achievementGoal > 0 && achievementProgress >= achievementGoal) EnableRewardButton();
         const float shown = std::clamp(achievementProgress, 0.0f, std::max(achievementGoal, 0.0f));
         fill = achievementGoal > 0 ? shown / achievementGoal : 0;
         if (achievementText) {
@@ -166,6 +171,7 @@ void AchievementManagerB::ClaimReward() {
     if (claimButton) claimButton->gameObject()->SetActive(false);
     if (tutorialArrow) tutorialArrow->SetActive(false);
     PlaySound(AudioManager::UISound::GetCoins);
+    if (RewardDisplay::Instance) RewardDisplay::Instance->DisplaySingleReward("Gems", gemReward, 0);
     NextAchievement();
     if (onClaimed) onClaimed();
 }

@@ -78,6 +78,8 @@ protected:
 private:
     void Count(AchievementData::AchievementType type, float amount);
     platform::Routine SetupAfterFrames();
+
+    std::string localizedName_;  // of the current goal's type, looked up once per goal and language
 };
 
 }  // namespace rw

@@ -16,6 +16,7 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "rewards/ImageAssetsSO.h"
 #include "settings/AudioManager.h"
 #include "settings/BackButtonManager.h"
 #include "settings/LocalizedText.h"
@@ -80,6 +81,12 @@ GameObject* Badge(GameObject* parent, const std::string& name, Vector2 at) {
     return badge->gameObject();
 }
 
+void GemIcon(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 at) {
+    platform::Image* icon = UIFactory::CreateIcon(parent, name, "");
+    ImageAssetsSO{}.premiumCurrencyImage.ApplyTo(*icon);
+    UIFactory::RectOf(icon)->Place(anchor, at, {48, 48});
+}
+
 platform::Image* Bar(GameObject* parent, const std::string& name, Vector2 at, Vector2 size) {
     platform::Image* fill = UIFactory::CreateProgressBar(parent, name, Theme::accent);
     auto* track = fill->gameObject()->parent()->GetComponent<platform::Image>();
@@ -106,8 +113,9 @@ Quest* Row(GameObject* list, const std::string& name, AchievementData& definitio
     quest->claimedBG = claimedBG->gameObject();
     quest->achievementText = Label(row, name + "Text", kTopLeft, {24, 14}, {600, 60}, Theme::smallFontSize);
     quest->progressSlider = Bar(row, name + "Progress", {24, 90}, {560, 30});
-    quest->rewardText = Label(row, name + "Reward", kTopLeft, {610, 40}, {100, 70}, Theme::bodyFontSize,
+    quest->rewardText = Label(row, name + "Reward", kTopLeft, {580, 40}, {90, 70}, Theme::bodyFontSize,
                               platform::TextAnchor::MiddleRight);
+    GemIcon(row, name + "Gem", kTopLeft, {674, 51});
     quest->rewardText->color = Theme::accent;
     platform::Button* claim = Button(row, name + "ClaimButton", kTopRight, {-16, 25}, {200, 100}, kClaimColor);
     claim->colors.disabledColor = {0.45f, 0.45f, 0.45f, 0.7f};  // "In Progress" and "Claimed" read as idle
@@ -207,8 +215,9 @@ GoalsScreens BuildGoalsScreens(platform::Scene& scene, const GoalsScreenLinks& l
     achievements->achievementText =
         Label(bar, "AchievementText", kTopLeft, {150, 12}, {560, 110}, Theme::smallFontSize);
     achievements->progressSlider = Bar(bar, "AchievementProgress", {24, 140}, {680, 36});
-    achievements->rewardText = Label(bar, "AchievementReward", kTopRight, {-24, 12}, {200, 60}, Theme::bodyFontSize,
+    achievements->rewardText = Label(bar, "AchievementReward", kTopRight, {-80, 12}, {160, 60}, Theme::bodyFontSize,
                                      platform::TextAnchor::MiddleRight);
+    GemIcon(bar, "AchievementGem", kTopRight, {-24, 18});
     achievements->rewardText->color = Theme::accent;
     platform::Button* claim = Button(bar, "AchievementClaimButton", kTopRight, {-24, 84}, {200, 100}, kClaimColor);
     Words(LabelOf(claim), words, "Claim");

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rewards/RewardDisplay.h"
 #include "settings/AudioManager.h"
 #include "stats/StringManager.h"
 #include "stats/UpgradesData.h"
@@ -139,7 +140,10 @@ void Quest::UpdateAchievement() {
     if (!IsBonus()) achievementGoal = static_cast<float>(d->goalValue);  // remote values may have changed it
     CheckAndHandleMaxLevel();
     if (isHidden) return;
-    if (d->achievementType != Type::reachLevel && achievementProgress >= achievementGoal) ActivateClaimButton();
+    // A goal of 0 (the bonus with no daily quests) is never met by itself.
+    if (d->achievementType != Type::reachLevel && achievementGoal > 0 && achievementProgress >= achievementGoal) {
+        ActivateClaimButton();
+    }
     float fill = 0;
     if (d->achievementType == Type::reachLevel) {
         if (const auto goal = d->WorldAndChapter(); goal && playerData) {
@@ -215,6 +219,7 @@ void Quest::ClaimReward() {
     UpdateAchievement();
     if (onChanged) onChanged();
     if (AudioManager::Instance) AudioManager::Instance->PlayUISound(AudioManager::UISound::GetCoins);
+    if (RewardDisplay::Instance) RewardDisplay::Instance->DisplaySingleReward("Gems", gemReward, 0);
     if (onClaimed) onClaimed();
 }
 
