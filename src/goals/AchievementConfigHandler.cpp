@@ -1,6 +1,7 @@
 #include "goals/AchievementConfigHandler.h"
 
 #include <cmath>
+#include <limits>
 
 #include "goals/AchievementManagerB.h"
 #include "goals/QuestsManager.h"
@@ -47,11 +48,12 @@ bool AchievementConfigHandler::Apply(AchievementData& d, const AchievementRemote
                                      std::string_view key) {
     std::string fault;
     if (r.reward < 0) fault = "a negative reward";
-    if (quest && !(r.goalValue > 0)) fault = "a goalValue that is not above 0";
+    constexpr double kLargest = std::numeric_limits<float>::max();  // goals are counted in f32
+    if (quest && !(r.goalValue > 0 && r.goalValue <= kLargest)) fault = "a goalValue out of range";
     if (!quest && d.achievementType != AchievementData::AchievementType::reachLevel) {
         if (r.goalValues.empty()) fault = "no goalValues";
         for (double goal : r.goalValues) {
-            if (!(goal > 0) || !std::isfinite(goal)) fault = "a goal that is not above 0";
+            if (!(goal > 0 && goal <= kLargest)) fault = "a goal out of range";
         }
         if (!(r.goalAdditionAfterArray >= 0) || !std::isfinite(r.goalAdditionAfterArray)) {
             fault = "a negative goalAdditionAfterArray";

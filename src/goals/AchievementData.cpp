@@ -1,7 +1,9 @@
 #include "goals/AchievementData.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "core/DataFile.h"
 #include "platform/JsonReader.h"
@@ -62,6 +64,7 @@ std::optional<AchievementData> ReadDefinition(DataFile& data, bool quest) {
     if (quest) {
         if (d.achievementType != AchievementData::AchievementType::clearDailyQuests) {
             data.ReadAbove("goalValue", d.goalValue, 0.0);
+            if (d.goalValue > std::numeric_limits<float>::max()) data.Fail("goalValue", "must fit a float");
         }
     } else if (d.achievementType == AchievementData::AchievementType::reachLevel) {
         data.Read("goalValuesString", d.goalValuesString);
@@ -74,8 +77,8 @@ std::optional<AchievementData> ReadDefinition(DataFile& data, bool quest) {
         data.Read("goalValues", d.goalValues);
         if (data.ok() && d.goalValues.empty()) data.Fail("goalValues", "must hold at least one goal");
         for (double goal : d.goalValues) {
-            if (!(goal > 0)) {
-                data.Fail("goalValues", "must hold goals above 0");
+            if (!(goal > 0 && goal <= std::numeric_limits<float>::max())) {
+                data.Fail("goalValues", "must hold goals above 0 that fit a float");
                 break;
             }
         }
@@ -133,9 +136,14 @@ std::string_view AchievementData::TypeName(AchievementType type) {
 float AchievementData::GoalAtLevel() const {
     if (achievementType == AchievementType::reachLevel || goalValues.empty()) return 0;
     const auto k = static_cast<int64_t>(goalValues.size());
-    if (level < k) return static_cast<float>(goalValues[static_cast<size_t>(level)]);
-    const double last = static_cast<float>(goalValues.back());
-    return static_cast<float>(goalAdditionAfterArray * static_cast<double>(level - k + 1) + last);
+    const int64_t n = std::max<int64_t>(level, 0);
+    // Goals are shown and compared as f32; a goal past its range stays at the largest one.
+    const auto narrow = [](double value) {
+        return static_cast<float>(std::clamp(value, 0.0, static_cast<double>(std::numeric_limits<float>::max())));
+    };
+    if (n < k) return narrow(goalValues[static_cast<size_t>(n)]);
+    const double last = narrow(goalValues.back());
+    return narrow(goalAdditionAfterArray * static_cast<double>(n - k + 1) + last);
 }
 
 std::optional<std::pair<int32_t, int32_t>> AchievementData::WorldAndChapter() const {

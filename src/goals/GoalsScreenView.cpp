@@ -111,11 +111,12 @@ Quest* Row(GameObject* list, const std::string& name, AchievementData& definitio
     quest->localization = links.localization;
     quest->claimBG = claimBG->gameObject();
     quest->claimedBG = claimedBG->gameObject();
-    quest->achievementText = Label(row, name + "Text", kTopLeft, {24, 14}, {600, 60}, Theme::smallFontSize);
+    quest->achievementText = Label(row, name + "Text", kTopLeft, {24, 14}, {540, 60}, Theme::smallFontSize);
+    quest->achievementText->bestFit = true;  // the longer names shrink rather than run under the reward
     quest->progressSlider = Bar(row, name + "Progress", {24, 90}, {560, 30});
-    quest->rewardText = Label(row, name + "Reward", kTopLeft, {580, 40}, {90, 70}, Theme::bodyFontSize,
+    quest->rewardText = Label(row, name + "Reward", kTopLeft, {550, 40}, {100, 70}, Theme::bodyFontSize,
                               platform::TextAnchor::MiddleRight);
-    GemIcon(row, name + "Gem", kTopLeft, {674, 51});
+    GemIcon(row, name + "Gem", kTopLeft, {654, 51});
     quest->rewardText->color = Theme::accent;
     platform::Button* claim = Button(row, name + "ClaimButton", kTopRight, {-16, 25}, {200, 100}, kClaimColor);
     claim->colors.disabledColor = {0.45f, 0.45f, 0.45f, 0.7f};  // "In Progress" and "Claimed" read as idle
