@@ -40,6 +40,9 @@
 #include "dungeons/DungeonScreenView.h"
 #include "dungeons/DungeonsSaveSection.h"
 #include "dungeons/KeyRefillSaveSection.h"
+#include "goals/AchievementManagerB.h"
+#include "goals/GoalsSaveSection.h"
+#include "goals/GoalsScreenView.h"
 #include "idle/ApplicationFocusCheck.h"
 #include "idle/IdleEconomyAssets.h"
 #include "idle/IdleEconomyView.h"
@@ -220,6 +223,8 @@ struct Battle {
     DungeonScreens dungeonScreens{};
     AbilityScreenLinks abilityData{};
     AbilityScreens abilities{};
+    GoalDefinitions goals{};
+    GoalsScreens goalScreens{};
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -315,6 +320,9 @@ bool LoadData(Battle& b) {
     b.idle = data->AddComponent<IdleEconomyAssets>();
     ok = b.idle->Load(b.services.assets / "data") && ok;
     ok = LoadAbilities(b) && ok;
+    std::optional<GoalDefinitions> goals = GoalDefinitions::Load(b.DataFile("goals.json"));
+    if (goals) b.goals = std::move(*goals);
+    ok = goals.has_value() && ok;
     return ok && CheckSpawnAmounts(b, spawner);
 }
 
@@ -678,6 +686,9 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle) {
     save->SetSection(SaveSection::Slot::KeyRefill, std::make_unique<KeyRefillSaveSection>(*b.dungeonScreens.keyRefill));
     save->SetSection(SaveSection::Slot::Dungeons, std::make_unique<DungeonsSaveSection>(b.dungeonScreens.dungeons));
     save->SetSection(SaveSection::Slot::Abilities, std::make_unique<AbilitiesSaveSection>(*b.abilities.abilityManager));
+    save->SetSection(SaveSection::Slot::Achievements,
+                     std::make_unique<GoalsSaveSection>(*b.goalScreens.achievements, *b.goalScreens.quests,
+                                                        *b.goalScreens.resetTimer));
     platform::Clock* clock = &b.services.clock;
     save->clock = [clock] { return clock->Now(); };
     save->idleTime = idle.away;
@@ -785,6 +796,22 @@ void BuildAbilities(Battle& b, const MenuBarView& menu) {
     b.links->bossHealthFromChapter = [ranks](int32_t level) { return ranks->BossHealthFromChapter(level); };
 }
 
+// The achievement chain and the quests, opened from the HUD; each claim asks for the guarded save.
+void BuildGoals(Battle& b, const MenuBarView& menu) {
+    GoalsScreenLinks links;
+    links.definitions = b.goals;
+    links.screen = b.hud.screen;
+    links.backButton = menu.backButton;
+    links.localization = &b.words();
+    links.playerData = &b.playerData();
+    for (UpgradesData& upgrade : b.assets->upgrades) links.upgrades.upgrades.push_back(&upgrade);
+    links.clock = &b.services.clock;
+    b.goalScreens = BuildGoalsScreens(b.scene, links);
+    b.goalScreens.onClaimed([] {
+        if (SaveAndLoad::Instance) SaveAndLoad::Instance->SaveGameWithCheck();
+    });
+}
+
 // The features around the battle, one line each, in the order they draw.
 void AddFeatures(Battle& b) {
     BuildSkillBattle(b);  // under the menu's pages
@@ -795,6 +822,7 @@ void AddFeatures(Battle& b) {
     BuildCardScreens(menu, b.hud.screen, b.words(), b.playerData());
     BuildDungeons(b, menu);
     BuildAbilities(b, menu);
+    BuildGoals(b, menu);
     LevelManager* worlds = BuildWorlds(b);
     ChapterStageSwitcher* stages = BuildStages(b, worlds);
     menu.tab(MenuBarView::Page::Shop)->SetLockedState(false);

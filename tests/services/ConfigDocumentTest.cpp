@@ -24,6 +24,7 @@
 #include "dungeons/DungeonConfigHandler.h"
 #include "dungeons/KeyRefill.h"
 #include "dungeons/KeyTrader.h"
+#include "goals/AchievementConfigHandler.h"
 #include "idle/ApplicationFocusCheck.h"
 #include "platform/App.h"
 #include "platform/Json.h"
@@ -101,6 +102,14 @@ protected:
         ranks = RankValuesSO::Load(kAssets / "data" / "ranks.json");
         ASSERT_TRUE(ranks.has_value());
         handlers->AddComponent<RankValuesConfigHandler>()->rankValuesData = &*ranks;
+        auto loadedGoals = GoalDefinitions::Load(kAssets / "data" / "goals.json");
+        ASSERT_TRUE(loadedGoals.has_value());
+        goals = std::move(*loadedGoals);
+        auto* goalHandler = idle->AddComponent<AchievementConfigHandler>();
+        for (AchievementData& d : goals.achievements) goalHandler->achievements.push_back(&d);
+        for (AchievementData& d : goals.dailyQuests) goalHandler->dailyQuests.push_back(&d);
+        for (AchievementData& d : goals.repeatingQuests) goalHandler->repeatingQuests.push_back(&d);
+        goalHandler->SetDefaultValues();
 
         scene.RunFrames(1);
     }
@@ -143,6 +152,7 @@ protected:
     testing::ScriptedConfigService service;
     platform::SimulatedClock clock;
     std::vector<UpgradesData> upgrades;
+    GoalDefinitions goals;
     std::unique_ptr<AppDatabase_SO> cards;
     std::optional<AbilityData> abilities;
     std::optional<RankValuesSO> ranks;
