@@ -33,6 +33,7 @@
 #include "dungeons/DungeonManager.h"
 #include "dungeons/DungeonScreenView.h"
 #include "dungeons/DungeonsSaveSection.h"
+#include "goals/ChapterUnlocksView.h"
 #include "dungeons/KeyRefillSaveSection.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
@@ -690,6 +691,13 @@ void AddFeatures(Battle& b) {
         BuildMenuBar(platform::UIFactory::CreateSafeArea(menus)->gameObject(), b.camera, b.words(), &b.services.app);
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
     BuildDungeons(b, menu);
+    BuildChapterUnlocks(b.scene, {.playerData = &b.playerData(),
+                                  .localization = &b.words(),
+                                  .backButton = menu.backButton,
+                                  .dungeonTab = menu.tab(MenuBarView::Page::Dungeons),
+                                  .summonTab = menu.tab(MenuBarView::Page::Summon),
+                                  .dungeonManager = b.dungeonScreens.manager,
+                                  .dungeons = b.dungeonScreens.dungeons});
     LevelManager* worlds = BuildWorlds(b);
     ChapterStageSwitcher* stages = BuildStages(b, worlds);
     BuildSave(b, *worlds);

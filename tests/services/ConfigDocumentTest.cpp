@@ -20,6 +20,7 @@
 #include "dungeons/DungeonConfigHandler.h"
 #include "dungeons/KeyRefill.h"
 #include "dungeons/KeyTrader.h"
+#include "goals/ChapterUnlocks.h"
 #include "platform/App.h"
 #include "platform/Json.h"
 #include "platform/JsonWriter.h"
@@ -86,6 +87,8 @@ protected:
         }
         dungeonHandler->keyRefill = idle->AddComponent<KeyRefill>();
         dungeonHandler->keyTrader = idle->AddComponent<KeyTrader>();
+
+        handlers->AddComponent<ChapterUnlocks>();
 
         scene.RunFrames(1);
     }
