@@ -33,8 +33,8 @@
 #include "dungeons/DungeonManager.h"
 #include "dungeons/DungeonScreenView.h"
 #include "dungeons/DungeonsSaveSection.h"
-#include "goals/ChapterUnlocksView.h"
 #include "dungeons/KeyRefillSaveSection.h"
+#include "goals/ChapterUnlocksView.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/DesktopApp.h"
@@ -58,6 +58,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UIFactory.h"
+#include "rewards/ChapterPassSaveSection.h"
+#include "rewards/ChapterPassView.h"
 #include "rewards/RatePopup.h"
 #include "save/CardSlotsSaveSection.h"
 #include "save/SaveAndLoad.h"
@@ -203,6 +205,7 @@ struct Battle {
     CardSystem cards{};
     std::vector<DungeonDefinition> dungeons{};
     DungeonScreens dungeonScreens{};
+    ChapterPass chapterPass{};
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -632,6 +635,8 @@ void BuildSave(Battle& b, LevelManager& worlds) {
     save->SetSection(SaveSection::Slot::WorldReward, std::make_unique<WorldRewardSaveSection>(worlds, b.playerData()));
     save->SetSection(SaveSection::Slot::KeyRefill, std::make_unique<KeyRefillSaveSection>(*b.dungeonScreens.keyRefill));
     save->SetSection(SaveSection::Slot::Dungeons, std::make_unique<DungeonsSaveSection>(b.dungeonScreens.dungeons));
+    save->SetSection(SaveSection::Slot::ChapterPass,
+                     std::make_unique<ChapterPassSaveSection>(*b.chapterPass.manager, b.playerData()));
     platform::Clock* clock = &b.services.clock;
     save->clock = [clock] { return clock->Now(); };
     object->SetActive(true);
@@ -698,6 +703,11 @@ void AddFeatures(Battle& b) {
                                   .summonTab = menu.tab(MenuBarView::Page::Summon),
                                   .dungeonManager = b.dungeonScreens.manager,
                                   .dungeons = b.dungeonScreens.dungeons});
+    b.chapterPass = BuildChapterPass(b.scene, {.playerData = &b.playerData(),
+                                               .localization = &b.words(),
+                                               .backButton = menu.backButton,
+                                               .hudScreen = b.hud.screen,
+                                               .tables = b.DataFile("chapter_pass.json")});
     LevelManager* worlds = BuildWorlds(b);
     ChapterStageSwitcher* stages = BuildStages(b, worlds);
     BuildSave(b, *worlds);

@@ -25,6 +25,7 @@
 #include "platform/Json.h"
 #include "platform/JsonWriter.h"
 #include "platform/Scene.h"
+#include "rewards/BP_RewardManager.h"
 #include "services/ConfigManager.h"
 #include "services/MainThreadQueue.h"
 #include "services/RemoteConfigClient.h"
@@ -89,6 +90,7 @@ protected:
         dungeonHandler->keyTrader = idle->AddComponent<KeyTrader>();
 
         handlers->AddComponent<ChapterUnlocks>();
+        ASSERT_TRUE(handlers->AddComponent<BP_RewardManager>()->LoadAsset(kAssets / "data" / "chapter_pass.json"));
 
         scene.RunFrames(1);
     }
