@@ -37,6 +37,12 @@ platform::Routine BP_RewardUIManager::StartUp() {
     co_await platform::WaitForSecondsRealtime(0.5f);
     const bool enabled = rewardManager && rewardManager->chapterPassEnabled;
     if (menuButton) menuButton->SetActive(enabled);
+    if (rewardManager) {
+        // A later activation may switch the chapter pass on or off.
+        rewardManager->onChanged.Add(this, [this] {
+            if (menuButton) menuButton->SetActive(rewardManager->chapterPassEnabled);
+        });
+    }
     GameEvents::NextWorld.Add(this, [this] { IndicationCheck(); });
 }
 

@@ -7,6 +7,8 @@
 #include "core/GameEvents.h"
 #include "dungeons/DungeonFixture.h"
 #include "platform/ui/Text.h"
+#include "services/ConfigManager.h"
+#include "services/RemoteConfigTestSupport.h"
 #include "settings/TabButtonS.h"
 
 namespace rw {
@@ -90,6 +92,41 @@ TEST_F(ChapterUnlocksTest, UnlockedListenersHearStartAndTheMomentOfReaching) {
     GameEvents::NextWorld.Raise();
     unlocks->NextChapter(true);
     EXPECT_EQ(heard, (std::vector<std::pair<bool, bool>>{{false, true}, {false, false}, {true, false}}));
+}
+
+// The remote points replace the editor's on every activation; the dice dungeon keeps its own, and a value that
+// is no world keeps the point in use.
+TEST(ChapterUnlocksRemoteTest, ServedPointsApplyOnEveryActivationButNotToTheDiceDungeon) {
+    platform::Scene scene;
+    testing::ScriptedConfigService service;
+    auto* config = scene.CreateGameObject("Config")->AddComponent<ConfigManager>();
+    config->remoteConfig = &service;
+    PlayerData player;
+    auto* unlocks = scene.CreateGameObject("Unlocks")->AddComponent<ChapterUnlocks>();
+    unlocks->playerData = &player;
+    scene.RunFrames(1);
+    EXPECT_EQ(service.defaults.at("GemDungeonUnlockWorld"), "1");
+    EXPECT_EQ(service.defaults.count("DiceDungeonUnlockWorld"), 0u);
+
+    service.values = {{"GemDungeonUnlockWorld", "2"},
+                      {"GemDungeonUnlockChapter", "5"},
+                      {"SummonUnlockWorld", "0"},
+                      {"DiceDungeonUnlockWorld", "9"}};
+    player.ReachedWorld = 2;
+    player.ReachedChapter = 4;
+    bool heard = false;
+    unlocks->OnUnlocked(Feature::GemDungeon).Add([&](bool, bool) { heard = true; });
+    config->OnConfigReady.Raise();
+    EXPECT_EQ(unlocks->Point(Feature::GemDungeon).Text(), "2 - 5");
+    EXPECT_TRUE(unlocks->IsLocked(Feature::GemDungeon));
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(unlocks->Point(Feature::Summon).Text(), "1 - 2");
+    EXPECT_EQ(unlocks->Point(Feature::DiceDungeon).Text(), "3 - 1");
+
+    service.values["GemDungeonUnlockChapter"] = "4";
+    config->OnConfigReady.Raise();
+    EXPECT_TRUE(unlocks->IsReached(Feature::GemDungeon));
+    EXPECT_TRUE(heard);
 }
 
 // The whole battle as the game builds it: a fresh game at world 1 chapter 1.

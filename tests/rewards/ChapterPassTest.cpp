@@ -15,6 +15,8 @@
 #include "rewards/BattlePassSwitcher.h"
 #include "rewards/ChapterPassSaveSection.h"
 #include "save/SaveAndLoad.h"
+#include "services/ConfigManager.h"
+#include "services/RemoteConfigTestSupport.h"
 
 namespace rw {
 namespace {
@@ -151,6 +153,38 @@ TEST_F(ChapterPassTest, BrokenTablesAreRefusedWithTheirFault) {
     const std::optional<BP_RewardData> empty = BP_RewardData::Parse("{}", "test");
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(empty->RewardEntries.empty());
+}
+
+// The authored tables are the remote defaults; a served table replaces its pass, a broken one keeps the pass
+// in use and an empty one leaves the pass without rows.
+TEST(ChapterPassRemoteTest, ServedTablesReplaceTheirPassOnEveryActivation) {
+    platform::Scene scene;
+    testing::ScriptedConfigService service;
+    auto* config = scene.CreateGameObject("Config")->AddComponent<ConfigManager>();
+    config->remoteConfig = &service;
+    auto* manager = scene.CreateGameObject("Pass")->AddComponent<BP_RewardManager>();
+    ASSERT_TRUE(manager->LoadAsset(kTables));
+    scene.RunFrames(1);
+    ASSERT_EQ(service.defaults.count("reward_data_5"), 1u);
+    EXPECT_EQ(service.defaults.at("chapterPassEnabled"), "true");
+
+    service.values = {{"reward_data_0", R"({"RewardTypes": ["Dice"], "RewardEntries": [{"FreeRewards": [7]}]})"},
+                      {"reward_data_1", "{broken"},
+                      {"reward_data_2", ""},
+                      {"chapterPassEnabled", "false"}};
+    platform::LogCapture log;
+    config->OnConfigReady.Raise();
+    ASSERT_NE(manager->GetRewardEntries(1), nullptr);
+    ASSERT_EQ(manager->GetRewardEntries(1)->size(), 1u);
+    EXPECT_EQ(manager->GetRewardEntries(1)->front().FreeRewards, std::vector<int32_t>{7});
+    EXPECT_EQ(manager->GetRewardEntries(1)->front().Index, 1);
+    ASSERT_NE(manager->GetRewardEntries(2), nullptr);
+    EXPECT_EQ(manager->GetRewardEntries(2)->size(), 50u);
+    EXPECT_EQ(manager->GetRewardEntries(2)->back().Index, 100);
+    EXPECT_EQ(manager->GetRewardEntries(3), nullptr);
+    EXPECT_TRUE(log.Contains("JSON data not found for key: reward_data_2"));
+    EXPECT_FALSE(manager->chapterPassEnabled);
+    EXPECT_FALSE(manager->ClaimChapterRewards(101, false, 3));
 }
 
 // Claims across a save and a new start, an old save from before the chapter pass, and a damaged entry.
