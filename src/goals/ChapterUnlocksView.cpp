@@ -83,7 +83,7 @@ void BuildDungeonCover(ChapterUnlocks& unlocks, ChapterUnlocks::DungeonType type
         return;
     }
     platform::Button* cover =
-        UIFactory::CreateButton(card, name + "LockedBlock", "", Color(0.05f, 0.05f, 0.08f, 0.85f));
+        UIFactory::CreateButton(card, name + "LockedBlock", "", Color(0.05f, 0.05f, 0.08f, 0.94f));
     UIFactory::RectOf(cover)->Stretch(0, 0, 0, 0);
     platform::Text* label = cover->gameObject()->Find("Label")->GetComponent<platform::Text>();
     label->gameObject()->name = name + "UnlockText";
