@@ -263,6 +263,8 @@ ChapterPass BuildChapterPass(platform::Scene& scene, const ChapterPassLinks& lin
     ui->passContainer = list->content;
     ui->containerFade = list->content->gameObject()->AddComponent<platform::CanvasGroup>();
     ui->rowStep = kRowHeight + Theme::spacing;
+    // A tenth of this list scrolls past about four and a half rows before the next visibility update.
+    ui->buffer = 6;
     auto* layout = list->content->gameObject()->GetComponent<platform::VerticalLayoutGroup>();
     layout->padding = {Theme::padding, Theme::padding, Theme::spacing, Theme::padding};
     static const ImageAssetsSO icons;
