@@ -12,6 +12,7 @@ namespace rw {
 void CardSlotUnlocker::Start() {
     UnlockReachedSlots();
     GameEvents::NextChapter.Add(this, [this] { UnlockAndAnnounce(); });
+    GameEvents::NextWorld.Add(this, [this] { UnlockAndAnnounce(); });
     if (ConfigManager::Instance) {
         ConfigManager::Instance->OnConfigReady.Add(this, [this] { StartCoroutine(AfterRemoteUnlockPoints()); });
     }

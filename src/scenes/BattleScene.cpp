@@ -41,6 +41,7 @@
 #include "dungeons/DungeonsSaveSection.h"
 #include "dungeons/KeyRefillSaveSection.h"
 #include "goals/AchievementManagerB.h"
+#include "goals/ChapterUnlocksView.h"
 #include "goals/GoalsSaveSection.h"
 #include "goals/GoalsScreenView.h"
 #include "idle/ApplicationFocusCheck.h"
@@ -69,6 +70,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UIFactory.h"
+#include "rewards/ChapterPassSaveSection.h"
+#include "rewards/ChapterPassView.h"
 #include "rewards/RatePopup.h"
 #include "save/ButtonTimersSaveSection.h"
 #include "save/CardSlotsSaveSection.h"
@@ -225,6 +228,7 @@ struct Battle {
     AbilityScreens abilities{};
     GoalDefinitions goals{};
     GoalsScreens goalScreens{};
+    ChapterPass chapterPass{};
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -689,6 +693,8 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle) {
     save->SetSection(SaveSection::Slot::Achievements,
                      std::make_unique<GoalsSaveSection>(*b.goalScreens.achievements, *b.goalScreens.quests,
                                                         *b.goalScreens.resetTimer));
+    save->SetSection(SaveSection::Slot::ChapterPass,
+                     std::make_unique<ChapterPassSaveSection>(*b.chapterPass.manager, b.playerData()));
     platform::Clock* clock = &b.services.clock;
     save->clock = [clock] { return clock->Now(); };
     save->idleTime = idle.away;
@@ -823,6 +829,18 @@ void AddFeatures(Battle& b) {
     BuildDungeons(b, menu);
     BuildAbilities(b, menu);
     BuildGoals(b, menu);
+    BuildChapterUnlocks(b.scene, {.playerData = &b.playerData(),
+                                  .localization = &b.words(),
+                                  .backButton = menu.backButton,
+                                  .dungeonTab = menu.tab(MenuBarView::Page::Dungeons),
+                                  .summonTab = menu.tab(MenuBarView::Page::Summon),
+                                  .dungeonManager = b.dungeonScreens.manager,
+                                  .dungeons = b.dungeonScreens.dungeons});
+    b.chapterPass = BuildChapterPass(b.scene, {.playerData = &b.playerData(),
+                                               .localization = &b.words(),
+                                               .backButton = menu.backButton,
+                                               .hudScreen = b.hud.screen,
+                                               .tables = b.DataFile("chapter_pass.json")});
     LevelManager* worlds = BuildWorlds(b);
     ChapterStageSwitcher* stages = BuildStages(b, worlds);
     menu.tab(MenuBarView::Page::Shop)->SetLockedState(false);

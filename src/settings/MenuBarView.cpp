@@ -94,12 +94,16 @@ TabButtonS* BuildTab(GameObject* bar, size_t index, TabGroup* group, platform::L
     UIFactory::RectOf(icon)->Place({0.5f, 0}, {0, 12}, {Theme::iconSize, Theme::iconSize});
     platform::Text* label = LocalizedLabel(object, "Label", localization, "Main", content.key, Theme::smallFontSize);
     UIFactory::RectOf(label)->Place({0.5f, 1}, {0, -4}, {kTabWidth, 48});
-    // The lock and "coming soon" cover the icon; the tab's name stays readable below.
+    // The lock and "coming soon" (or the unlock point) cover the icon; the tab's name stays readable below.
     platform::Image* locked = Overlay(object, "Locked", kLockedShade);
     UIFactory::RectOf(locked)->Stretch(0, 0, 0, 52);
     platform::Text* soon =
         LocalizedLabel(locked->gameObject(), "ComingSoon", localization, "Main", "coming_soon", Theme::smallFontSize);
     soon->color = Theme::accent;
+    // A tab whose feature opens at an unlock point shows that point here instead (ChapterUnlocks::BindTab).
+    platform::Text* requirement = UIFactory::CreateLabel(locked->gameObject(), "Requirement", "", Theme::smallFontSize);
+    requirement->color = Theme::accent;
+    requirement->gameObject()->SetActive(false);
 
     auto* tab = object->AddComponent<TabButtonS>();
     tab->tabGroup = group;

@@ -33,7 +33,13 @@ void TabButtonS::SetLockedState(bool locked) {
     if (Locked) Locked->SetActive(locked);
 }
 
-void TabButtonS::OnPointerClick(const platform::PointerEventData&) { SelectDebug(); }
+void TabButtonS::OnPointerClick(const platform::PointerEventData&) {
+    if (isLocked) {
+        onLockedPress.Raise();
+        return;
+    }
+    SelectDebug();
+}
 
 void TabButtonS::OnPointerEnter(const platform::PointerEventData&) {
     if (isLocked || !tabGroup) return;

@@ -24,6 +24,7 @@ public:
     bool Deselected = false;  // not the open tab
     platform::Event<> onTabSelected;
     platform::Event<> onTabDeselected;
+    platform::Event<> onLockedPress;  // a tap while locked, such as to explain the lock
     platform::Image* background = nullptr;
 
     // The tab's own actions, without the group.

@@ -14,6 +14,7 @@
 #include "cards/SessionData.h"
 #include "core/PlayerData.h"
 #include "core/PlayerDataHolder.h"
+#include "goals/ChapterUnlocks.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefs.h"
@@ -79,6 +80,10 @@ protected:
         options.prefs = &prefs;
         ASSERT_TRUE(BuildBattleScene(scene, options));
         scene.Tick(0.5f);
+        // A player far enough into the first world for the summon tab to be open.
+        Player().ReachedChapter = 10;
+        ChapterUnlocks::Instance->NextChapter(false);
+        scene.Tick(0.1f);
     }
     void TearDown() override { SessionData::Reset(); }
 

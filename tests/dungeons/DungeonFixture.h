@@ -8,6 +8,7 @@
 #include "core/PlayerDataHolder.h"
 #include "dungeons/Dungeon.h"
 #include "dungeons/DungeonManager.h"
+#include "goals/ChapterUnlocks.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/MemorySaveFile.h"
 #include "platform/Scene.h"
@@ -35,7 +36,14 @@ protected:
         options.assetsDir = kAssets;
         ASSERT_TRUE(BuildBattleScene(scene, options));
         scene.Tick(1);
+        if (openDungeons) {
+            // A player far enough for every dungeon: a fresh game has them locked.
+            Player().ReachedWorld = 4;
+            ChapterUnlocks::Instance->NextChapter(true);
+        }
     }
+
+    bool openDungeons = true;
 
 public:
     PlayerData& Player() const { return *PlayerDataHolder::Instance->playerData; }

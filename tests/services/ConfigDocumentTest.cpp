@@ -25,12 +25,14 @@
 #include "dungeons/KeyRefill.h"
 #include "dungeons/KeyTrader.h"
 #include "goals/AchievementConfigHandler.h"
+#include "goals/ChapterUnlocks.h"
 #include "idle/ApplicationFocusCheck.h"
 #include "platform/App.h"
 #include "platform/Json.h"
 #include "platform/JsonWriter.h"
 #include "platform/Scene.h"
 #include "platform/SimulatedClock.h"
+#include "rewards/BP_RewardManager.h"
 #include "services/ConfigManager.h"
 #include "services/MainThreadQueue.h"
 #include "services/RemoteConfigClient.h"
@@ -110,6 +112,9 @@ protected:
         for (AchievementData& d : goals.dailyQuests) goalHandler->dailyQuests.push_back(&d);
         for (AchievementData& d : goals.repeatingQuests) goalHandler->repeatingQuests.push_back(&d);
         goalHandler->SetDefaultValues();
+
+        handlers->AddComponent<ChapterUnlocks>();
+        ASSERT_TRUE(handlers->AddComponent<BP_RewardManager>()->LoadAsset(kAssets / "data" / "chapter_pass.json"));
 
         scene.RunFrames(1);
     }

@@ -1,0 +1,120 @@
+#include "goals/ChapterUnlocksView.h"
+
+#include <optional>
+#include <string>
+
+#include "dungeons/Dungeon.h"
+#include "dungeons/DungeonCardUI.h"
+#include "goals/ChapterUnlocks.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "settings/BackButtonManager.h"
+#include "settings/LocalizedText.h"
+#include "settings/ScreenLayers.h"
+
+namespace rw {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Theme;
+using platform::UIFactory;
+
+constexpr int32_t kPopupOrder = ScreenLayers::kMenus + 20;  // above the pages and their pop-ups
+constexpr platform::Vector2 kPopupSize{620, 300};
+
+std::optional<ChapterUnlocks::DungeonType> TypeOf(const Dungeon& dungeon) {
+    switch (dungeon.rewardType) {
+        case DungeonDefinition::RewardType::Gems:
+            return ChapterUnlocks::DungeonType::Gem;
+        case DungeonDefinition::RewardType::Rubies:
+            return ChapterUnlocks::DungeonType::Ruby;
+        case DungeonDefinition::RewardType::Dice:
+            return ChapterUnlocks::DungeonType::Dice;
+        case DungeonDefinition::RewardType::Coins:
+            return ChapterUnlocks::DungeonType::Standard;
+        case DungeonDefinition::RewardType::Challenge:
+            break;  // the rank ladder opens with its own tab
+    }
+    return std::nullopt;
+}
+
+void BuildPopup(platform::Scene& scene, ChapterUnlocks& unlocks, const ChapterUnlockLinks& links) {
+    GameObject* canvas = UIFactory::CreateCanvas(scene, "Unlock Popups", kPopupOrder)->gameObject();
+    platform::Image* shade = UIFactory::CreatePanel(canvas, "SlotLockedIndication", Theme::shade);
+    shade->cornerRadius = 0;
+    GameObject* root = shade->gameObject();
+    platform::Image* card = UIFactory::CreatePanel(root, "Card", Theme::panel);
+    UIFactory::RectOf(card)->Place({0.5f, 0.5f}, {0, 0}, kPopupSize);
+    platform::Text* header = UIFactory::CreateLabel(card->gameObject(), "Header", "", Theme::headerFontSize);
+    header->bold = true;
+    UIFactory::RectOf(header)->Place({0.5f, 0}, {0, 24}, {kPopupSize.x - 2 * Theme::padding, 70});
+    if (links.localization) LocalizedText::Attach(*header, *links.localization, "Main", "locked_header");
+    platform::Text* text = UIFactory::CreateLabel(card->gameObject(), "SlotRequirementText", "", Theme::bodyFontSize);
+    UIFactory::RectOf(text)->Place({0.5f, 0}, {0, 100}, {kPopupSize.x - 2 * Theme::padding, 70});
+    platform::Button* close = UIFactory::CreateButton(card->gameObject(), "SlotLockedCloseButton", "", Theme::button);
+    UIFactory::RectOf(close)->Place({0.5f, 1}, {0, -24}, {240, 84});
+    if (links.localization) {
+        LocalizedText::Attach(*close->gameObject()->Find("Label")->GetComponent<platform::Text>(), *links.localization,
+                              "Main", "close");
+    }
+    close->onClick.Add(close, [root] { root->SetActive(false); });
+    // A tap anywhere on the shade closes it too: it only explains.
+    auto* shadeButton = root->AddComponent<platform::Button>();
+    shadeButton->onClick.Add(shadeButton, [root] { root->SetActive(false); });
+    if (links.backButton) links.backButton->closeButtons.insert(links.backButton->closeButtons.begin(), close);
+    root->SetActive(false);
+    unlocks.SlotLockedIndication = root;
+    unlocks.SlotRequirementText = text;
+}
+
+// A cover over the dungeon's card while it is locked; pressing it explains the lock.
+void BuildDungeonCover(ChapterUnlocks& unlocks, ChapterUnlocks::DungeonType type, Dungeon& dungeon) {
+    const ChapterUnlocks::Feature feature = ChapterUnlocks::FeatureOf(type);
+    const std::string name(ChapterUnlocks::Name(feature));
+    GameObject* card = dungeon.dungeonCardUI ? dungeon.dungeonCardUI->gameObject() : nullptr;
+    if (!card) {
+        unlocks.BindDungeon(type, &dungeon, nullptr, nullptr);
+        return;
+    }
+    platform::Button* cover =
+        UIFactory::CreateButton(card, name + "LockedBlock", "", Color(0.05f, 0.05f, 0.08f, 0.94f));
+    UIFactory::RectOf(cover)->Stretch(0, 0, 0, 0);
+    platform::Text* label = cover->gameObject()->Find("Label")->GetComponent<platform::Text>();
+    label->gameObject()->name = name + "UnlockText";
+    label->color = Theme::accent;
+    label->bold = true;
+    GameObject* block = cover->gameObject();
+    cover->onClick.Add(cover, [&unlocks, feature, block] { unlocks.ShowLocked(feature, block); });
+    unlocks.BindDungeon(type, &dungeon, block, label);
+}
+
+}  // namespace
+
+ChapterUnlocks* BuildChapterUnlocks(platform::Scene& scene, const ChapterUnlockLinks& links) {
+    GameObject* object = scene.CreateGameObject("ChapterUnlocks");
+    auto* unlocks = object->AddComponent<ChapterUnlocks>();
+    unlocks->playerData = links.playerData;
+    unlocks->localization = links.localization;
+    unlocks->dungeonManager = links.dungeonManager;
+    BuildPopup(scene, *unlocks, links);
+    unlocks->BindTab(ChapterUnlocks::Feature::Dungeons, links.dungeonTab);
+    unlocks->BindTab(ChapterUnlocks::Feature::Summon, links.summonTab);
+    for (Dungeon* dungeon : links.dungeons) {
+        const std::optional<ChapterUnlocks::DungeonType> type = TypeOf(*dungeon);
+        if (!type) continue;
+        if (*type == ChapterUnlocks::DungeonType::Standard) {
+            unlocks->BindDungeon(*type, dungeon, nullptr, nullptr);
+        } else {
+            BuildDungeonCover(*unlocks, *type, *dungeon);
+        }
+    }
+    return unlocks;
+}
+
+}  // namespace rw

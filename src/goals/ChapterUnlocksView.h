@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+namespace rw {
+
+namespace platform {
+class Localization;
+class Scene;
+}  // namespace platform
+
+class BackButtonManager;
+class ChapterUnlocks;
+class Dungeon;
+class DungeonManager;
+class PlayerData;
+class TabButtonS;
+
+struct ChapterUnlockLinks {
+    PlayerData* playerData = nullptr;
+    platform::Localization* localization = nullptr;
+    BackButtonManager* backButton = nullptr;  // the requirement pop-up's close button joins it
+    TabButtonS* dungeonTab = nullptr;
+    TabButtonS* summonTab = nullptr;
+    DungeonManager* dungeonManager = nullptr;
+    std::vector<Dungeon*> dungeons;  // each gets a cover by its reward kind; the standard one opens with the tab
+};
+
+// The scene's chapter unlocks with the requirement pop-up, the locked tabs and the dungeon covers.
+ChapterUnlocks* BuildChapterUnlocks(platform::Scene& scene, const ChapterUnlockLinks& links);
+
+}  // namespace rw
