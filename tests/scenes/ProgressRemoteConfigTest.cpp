@@ -2,6 +2,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,7 +30,8 @@ public:
         document.merge_patch(changes);
         document_ = document.dump();
         server_.Get("/config.json", [this](const httplib::Request&, httplib::Response& response) {
-            const std::lock_guard<std::mutex> lock(mutex_);
+            std::unique_lock<std::mutex> lock(mutex_);
+            released_.wait_for(lock, 30s, [this] { return !held_; });
             ++requests_;
             response.set_content(document_, "application/json");
         });
@@ -37,8 +39,23 @@ public:
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
     ~ConfigServer() {
+        Release();
         server_.stop();
         thread_.join();
+    }
+
+    // Answers wait until Release, so that a case can look at the game before the values arrive however
+    // slowly its frames run.
+    void Hold() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        held_ = true;
+    }
+    void Release() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            held_ = false;
+        }
+        released_.notify_all();
     }
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config.json"; }
@@ -50,6 +67,8 @@ public:
 private:
     httplib::Server server_;
     std::mutex mutex_;
+    std::condition_variable released_;
+    bool held_ = false;
     std::string document_;
     int requests_ = 0;
     int port_ = 0;
@@ -107,6 +126,7 @@ TEST_F(ProgressRemoteConfigTest, ServedDungeonAndKeyValuesApplyWhenTheyArrive) {
                                          {"damageFromHealthDivider", nullptr}}},
                                        {"dungeonKeyRefillAmount", 5},
                                        {"dungeonKeyTraderRewardFactor", 0.25}});
+    server.Hold();
     StartProgram(server.Url());
     EnterBattle();
     Run(1);
@@ -115,6 +135,7 @@ TEST_F(ProgressRemoteConfigTest, ServedDungeonAndKeyValuesApplyWhenTheyArrive) {
     ASSERT_EQ(gems->dungeonID, 2);
     ASSERT_EQ(refill->keyRefillAmount, 3);
 
+    server.Release();
     ASSERT_TRUE(RunWhileFetching(Ready));
     Run(platform::Time::fixedStep);
 
