@@ -29,7 +29,11 @@ void BM_ChapterPassFirstFrame(benchmark::State& state) {
     const ChapterPass pass = BuildChapterPass(
         scene,
         {.playerData = &player, .tables = std::filesystem::path(RW_SOURCE_DIR) / "assets/data/chapter_pass.json"});
-    scene.Tick(1);  // the screen's start-up
+    scene.Tick(1);              // the screen's start-up
+    pass.switcher->OpenMenu();  // the first opening makes the pool
+    scene.Tick(1);
+    pass.screenRoot->SetActive(false);
+    scene.Step(kFrame);
     int64_t frames = 0;
     for (auto _ : state) {
         pass.screen->isInitialized = false;

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -52,6 +53,10 @@ void BP_RewardUIManager::IndicationCheck() {
 }
 
 void BP_RewardUIManager::SwitchToBattlePass(int32_t pass) {
+    if (passPool.empty() && buildPool) {
+        buildPool();
+        isInitialized = false;
+    }
     if (pass != currentBattlePass || !isInitialized) {
         currentBattlePass = pass;
         isInitialized = false;
@@ -195,6 +200,17 @@ void BP_RewardUIManager::ShowInfoPopup() {
                          std::to_string(BP_RewardManager::kWorldsPerPass * currentBattlePass);
     }
     if (infoPopup) infoPopup->SetActive(true);
+}
+
+void BP_RewardUIManager::CloseScreen() {
+    StopCoroutine(setupRoutine_);
+    CloseInfoPopup();
+    if (mainMenuParent) mainMenuParent->SetActive(false);
+    if (!buildPool) return;
+    for (BP_PassUI* row : passPool) scene()->Destroy(row->gameObject());
+    passPool.clear();
+    currentPassIndex = 0;
+    isInitialized = false;
 }
 
 void BP_RewardUIManager::CloseInfoPopup() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     platform::GameObject* menuButton = nullptr;
     platform::GameObject* rewardIndication = nullptr;
     std::vector<BP_PassUI*> passPool;
+    // Fills passPool when the screen opens without one; with it the pool exists only while the screen is
+    // open (ReleasePool), since every object in the scene costs the game a little on every frame.
+    std::function<void()> buildPool;
     int32_t currentPassIndex = 0;  // the next free pool row
     platform::ScrollRect* scrollRect = nullptr;
     int32_t currentBattlePass = 1;
@@ -64,6 +68,8 @@ public:
     void RefreshPasses();
     void ShowInfoPopup();
     void CloseInfoPopup();
+    // Closes the screen and lets its pool go when buildPool can make it again.
+    void CloseScreen();
     void IndicationCheck();
     void OnScroll(platform::Vector2 position);
     void UpdateVisibleItems();

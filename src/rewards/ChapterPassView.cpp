@@ -225,7 +225,8 @@ ChapterPass BuildChapterPass(platform::Scene& scene, const ChapterPassLinks& lin
     UIFactory::RectOf(screenPanel)->Stretch();
     GameObject* screen = screenPanel->gameObject();
     built.screenRoot = screen;
-    auto* ui = screen->AddComponent<BP_RewardUIManager>();
+    // On the canvas, which stays active: its start-up and set-up routines run while the screen is closed.
+    auto* ui = canvas->AddComponent<BP_RewardUIManager>();
     built.screen = ui;
     ui->rewardManager = built.manager;
     ui->playerData = links.playerData;
@@ -233,7 +234,7 @@ ChapterPass BuildChapterPass(platform::Scene& scene, const ChapterPassLinks& lin
     ui->mainMenuParent = screen;
     ui->passColors = kPassColors;
     ui->passImages = kPassImages;
-    auto* switcher = screen->AddComponent<BattlePassSwitcher>();
+    auto* switcher = canvas->AddComponent<BattlePassSwitcher>();
     built.switcher = switcher;
     switcher->rewardUIManager = ui;
     switcher->playerData = links.playerData;
@@ -248,7 +249,7 @@ ChapterPass BuildChapterPass(platform::Scene& scene, const ChapterPassLinks& lin
     info->onClick.Add(info, [ui] { ui->ShowInfoPopup(); });
     platform::Button* close = Button(screen, "ChapterPassCloseButton", links.localization, "close", {1, 0},
                                      {-Theme::padding, 80}, {240, 100}, Theme::panelLight);
-    close->onClick.Add(close, [screen] { screen->SetActive(false); });
+    close->onClick.Add(close, [ui] { ui->CloseScreen(); });
     BuildTabs(screen, *switcher, links.localization);
     Words(Label(screen, "FreeHeading", {0, 0}, {Theme::padding + kNumberWidth + Theme::spacing, 350},
                 {kColumnWidth, 60}, Theme::smallFontSize),
@@ -270,9 +271,11 @@ ChapterPass BuildChapterPass(platform::Scene& scene, const ChapterPassLinks& lin
     auto* layout = list->content->gameObject()->GetComponent<platform::VerticalLayoutGroup>();
     layout->padding = {Theme::padding, Theme::padding, Theme::spacing, Theme::padding};
     static const ImageAssetsSO icons;
-    for (size_t i = 0; i < static_cast<size_t>(BP_RewardManager::kWorldsPerPass); ++i) {
-        ui->passPool.push_back(BuildRow(list->content->gameObject(), i, links, icons));
-    }
+    ui->buildPool = [ui, content = list->content->gameObject(), links] {
+        for (size_t i = 0; i < static_cast<size_t>(BP_RewardManager::kWorldsPerPass); ++i) {
+            ui->passPool.push_back(BuildRow(content, i, links, icons));
+        }
+    };
     screen->SetActive(false);
     // The screen closes on the back key after its info pop-up, which goes in front of it.
     if (links.backButton) links.backButton->closeButtons.insert(links.backButton->closeButtons.begin(), close);

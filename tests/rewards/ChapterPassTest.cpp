@@ -268,7 +268,7 @@ TEST_F(ChapterPassSaveTest, AnOldSaveCountsTheWorldsBeforeTheReachedOneAsClaimed
 // The screen as a player reaches it: the HUD button, the pass of the reached world, the rows and the back key.
 class ChapterPassScreenTest : public testing::DungeonSceneTest {
 protected:
-    BP_RewardUIManager& Screen() const { return *scene.Find("ChapterPassScreen")->GetComponent<BP_RewardUIManager>(); }
+    BP_RewardUIManager& Screen() const { return *scene.Find("Chapter Pass")->GetComponent<BP_RewardUIManager>(); }
     std::string Text(const std::string& row, const std::string& path) const {
         return scene.Find(row)->Find(path)->GetComponent<platform::Text>()->text;
     }
@@ -285,7 +285,7 @@ TEST_F(ChapterPassScreenTest, OpensOnThePassOfTheReachedWorldAndClaimsFromItsRow
     SettleScreen();
     ASSERT_TRUE(Shown("ChapterPassScreen"));
     EXPECT_EQ(Screen().currentBattlePass, 2);
-    auto* tabs = scene.Find("ChapterPassScreen")->GetComponent<BattlePassSwitcher>();
+    auto* tabs = scene.Find("Chapter Pass")->GetComponent<BattlePassSwitcher>();
     EXPECT_TRUE(tabs->buttonImages[1]->activeSelf());
     EXPECT_FALSE(tabs->locked[1]->activeSelf());  // open from world 50 on
     EXPECT_TRUE(tabs->locked[2]->activeSelf());
@@ -311,6 +311,14 @@ TEST_F(ChapterPassScreenTest, OpensOnThePassOfTheReachedWorldAndClaimsFromItsRow
         scene.Tick(0.02f);
         EXPECT_FALSE(Shown(shown)) << shown;
     }
+    scene.Tick(0.02f);
+    EXPECT_EQ(scene.Find("PassRow10"), nullptr);  // the rows go with the closed screen
+
+    Tap("ChapterPassButton");
+    scene.Tick(0.02f);
+    SettleScreen();
+    EXPECT_FALSE(Shown("PassRow10PassClaim"));
+    EXPECT_TRUE(Shown("PassRow10FreeClaim"));
 }
 
 }  // namespace

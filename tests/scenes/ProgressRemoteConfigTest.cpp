@@ -121,7 +121,8 @@ TEST_F(ProgressRemoteConfigTest, ServedDungeonAndKeyValuesApplyWhenTheyArrive) {
     server.Hold();
     StartProgram(server.Url());
     EnterBattle();
-    Run(1);
+    // One frame: the fetch runs on its own thread, and slow frames (sanitizers) let it land within a second.
+    Run(platform::Time::fixedStep);
     Dungeon* gems = DungeonManager::Instance->dungeons[1];
     const KeyRefill* refill = platform::Scene::Current()->Find("KeyRefill")->GetComponent<KeyRefill>();
     ASSERT_EQ(gems->dungeonID, 2);
