@@ -73,17 +73,12 @@ void BuildPopup(platform::Scene& scene, ChapterUnlocks& unlocks, const ChapterUn
     unlocks.SlotRequirementText = text;
 }
 
-// A cover over the dungeon's card while it is locked; pressing it explains the lock.
-void BuildDungeonCover(ChapterUnlocks& unlocks, ChapterUnlocks::DungeonType type, Dungeon& dungeon) {
-    const ChapterUnlocks::Feature feature = ChapterUnlocks::FeatureOf(type);
+// A cover over a control while its feature is locked; pressing it explains the lock.
+std::pair<GameObject*, platform::Text*> BuildCover(ChapterUnlocks& unlocks, ChapterUnlocks::Feature feature,
+                                                   GameObject* over) {
     const std::string name(ChapterUnlocks::Name(feature));
-    GameObject* card = dungeon.dungeonCardUI ? dungeon.dungeonCardUI->gameObject() : nullptr;
-    if (!card) {
-        unlocks.BindDungeon(type, &dungeon, nullptr, nullptr);
-        return;
-    }
     platform::Button* cover =
-        UIFactory::CreateButton(card, name + "LockedBlock", "", Color(0.05f, 0.05f, 0.08f, 0.94f));
+        UIFactory::CreateButton(over, name + "LockedBlock", "", Color(0.05f, 0.05f, 0.08f, 0.94f));
     UIFactory::RectOf(cover)->Stretch(0, 0, 0, 0);
     platform::Text* label = cover->gameObject()->Find("Label")->GetComponent<platform::Text>();
     label->gameObject()->name = name + "UnlockText";
@@ -91,6 +86,17 @@ void BuildDungeonCover(ChapterUnlocks& unlocks, ChapterUnlocks::DungeonType type
     label->bold = true;
     GameObject* block = cover->gameObject();
     cover->onClick.Add(cover, [&unlocks, feature, block] { unlocks.ShowLocked(feature, block); });
+    return {block, label};
+}
+
+// The dungeon's card is covered while it is locked.
+void BuildDungeonCover(ChapterUnlocks& unlocks, ChapterUnlocks::DungeonType type, Dungeon& dungeon) {
+    GameObject* card = dungeon.dungeonCardUI ? dungeon.dungeonCardUI->gameObject() : nullptr;
+    if (!card) {
+        unlocks.BindDungeon(type, &dungeon, nullptr, nullptr);
+        return;
+    }
+    const auto [block, label] = BuildCover(unlocks, ChapterUnlocks::FeatureOf(type), card);
     unlocks.BindDungeon(type, &dungeon, block, label);
 }
 
@@ -105,6 +111,11 @@ ChapterUnlocks* BuildChapterUnlocks(platform::Scene& scene, const ChapterUnlockL
     BuildPopup(scene, *unlocks, links);
     unlocks->BindTab(ChapterUnlocks::Feature::Dungeons, links.dungeonTab);
     unlocks->BindTab(ChapterUnlocks::Feature::Summon, links.summonTab);
+    for (const auto& [feature, over] : links.covered) {
+        if (!over) continue;
+        const auto [block, label] = BuildCover(*unlocks, feature, over);
+        unlocks->BindLockedBlock(feature, block, label);
+    }
     for (Dungeon* dungeon : links.dungeons) {
         const std::optional<ChapterUnlocks::DungeonType> type = TypeOf(*dungeon);
         if (!type) continue;

@@ -1,15 +1,18 @@
 #pragma once
+#include <utility>
 #include <vector>
+
+#include "goals/ChapterUnlocks.h"
 
 namespace rw {
 
 namespace platform {
+class GameObject;
 class Localization;
 class Scene;
 }  // namespace platform
 
 class BackButtonManager;
-class ChapterUnlocks;
 class Dungeon;
 class DungeonManager;
 class PlayerData;
@@ -23,6 +26,8 @@ struct ChapterUnlockLinks {
     TabButtonS* summonTab = nullptr;
     DungeonManager* dungeonManager = nullptr;
     std::vector<Dungeon*> dungeons;  // each gets a cover by its reward kind; the standard one opens with the tab
+    // Other controls covered while their feature is locked (the skill and companion portals).
+    std::vector<std::pair<ChapterUnlocks::Feature, platform::GameObject*>> covered;
 };
 
 // The scene's chapter unlocks with the requirement pop-up, the locked tabs and the dungeon covers.

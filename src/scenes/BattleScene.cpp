@@ -13,6 +13,7 @@
 #include "cards/CardScreensView.h"
 #include "cards/CardSystem.h"
 #include "cards/DatabaseController.h"
+#include "cards/SummonPortalDetailsUI.h"
 #include "combat/Animator.h"
 #include "combat/BattleSceneLinks.h"
 #include "combat/CameraShake.h"
@@ -818,6 +819,16 @@ void BuildGoals(Battle& b, const MenuBarView& menu) {
     });
 }
 
+// The skill and companion portals stay covered until their summoning opens.
+std::vector<std::pair<ChapterUnlocks::Feature, GameObject*>> PortalCovers(const CardScreensView& cards) {
+    const auto portal = [&cards](CardCategoryEnum category) -> GameObject* {
+        const SummonPortalDetailsUI* details = cards.portals[static_cast<size_t>(category)];
+        return details ? details->gameObject() : nullptr;
+    };
+    return {{ChapterUnlocks::Feature::Skills, portal(CardCategoryEnum::Skill)},
+            {ChapterUnlocks::Feature::Companions, portal(CardCategoryEnum::Companion)}};
+}
+
 // The features around the battle, one line each, in the order they draw.
 void AddFeatures(Battle& b) {
     BuildSkillBattle(b);  // under the menu's pages
@@ -825,7 +836,7 @@ void AddFeatures(Battle& b) {
     const MenuBarView menu =
         BuildMenuBar(platform::UIFactory::CreateSafeArea(menus)->gameObject(), b.camera, b.words(), &b.services.app);
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
-    BuildCardScreens(menu, b.hud.screen, b.words(), b.playerData());
+    const CardScreensView cardScreens = BuildCardScreens(menu, b.hud.screen, b.words(), b.playerData());
     BuildDungeons(b, menu);
     BuildAbilities(b, menu);
     BuildGoals(b, menu);
@@ -835,7 +846,8 @@ void AddFeatures(Battle& b) {
                                   .dungeonTab = menu.tab(MenuBarView::Page::Dungeons),
                                   .summonTab = menu.tab(MenuBarView::Page::Summon),
                                   .dungeonManager = b.dungeonScreens.manager,
-                                  .dungeons = b.dungeonScreens.dungeons});
+                                  .dungeons = b.dungeonScreens.dungeons,
+                                  .covered = PortalCovers(cardScreens)});
     b.chapterPass = BuildChapterPass(b.scene, {.playerData = &b.playerData(),
                                                .localization = &b.words(),
                                                .backButton = menu.backButton,

@@ -188,5 +188,32 @@ TEST_F(ChapterUnlocksSceneTest, ChapterAdvancesOpenTheTabAndThenEachDungeon) {
     EXPECT_TRUE(Shown("RubyDungeonLockedBlock"));
 }
 
+// The skill and companion portals of the summon page stay covered until their own points.
+TEST_F(ChapterUnlocksSceneTest, SkillAndCompanionPortalsOpenAtTheirPoints) {
+    Player().ReachedChapter = 2;
+    GameEvents::NextChapter.Raise();
+    scene.Tick(1);
+    Tap("SummonTab");
+    scene.Tick(1);
+    ASSERT_TRUE(Shown("CompanionsLockedBlock"));
+    ASSERT_TRUE(Shown("SkillsLockedBlock"));
+    Tap("SkillsLockedBlock");
+    scene.Tick(1);
+    ASSERT_TRUE(Shown("SlotLockedIndication"));
+    EXPECT_EQ(scene.Find("SlotRequirementText")->GetComponent<platform::Text>()->text, "Reach stage 1 - 5");
+    Tap("SlotLockedCloseButton");
+    scene.Tick(1);
+
+    Player().ReachedChapter = 3;
+    GameEvents::NextChapter.Raise();
+    scene.Tick(1);
+    EXPECT_FALSE(Shown("CompanionsLockedBlock"));
+    EXPECT_TRUE(Shown("SkillsLockedBlock"));
+    Player().ReachedChapter = 5;
+    GameEvents::NextChapter.Raise();
+    scene.Tick(1);
+    EXPECT_FALSE(Shown("SkillsLockedBlock"));
+}
+
 }  // namespace
 }  // namespace rw
