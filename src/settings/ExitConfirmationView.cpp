@@ -23,21 +23,6 @@ using platform::GameObject;
 using platform::Theme;
 using platform::UIFactory;
 
-platform::Text* LocalizedLabel(GameObject* parent, const std::string& name, platform::Localization& localization,
-                               const std::string& table, const std::string& key, float fontSize) {
-    platform::Text* text = UIFactory::CreateLabel(parent, name, "", fontSize);
-    LocalizedText::Attach(*text, localization, table, key);
-    return text;
-}
-
-platform::Button* LocalizedButton(GameObject* parent, const std::string& name, platform::Localization& localization,
-                                  const std::string& table, const std::string& key, Color color) {
-    platform::Button* button = UIFactory::CreateButton(parent, name, "", color);
-    auto* label = button->gameObject()->Find("Label")->GetComponent<platform::Text>();
-    LocalizedText::Attach(*label, localization, table, key);
-    return button;
-}
-
 }  // namespace
 
 GameObject* BuildExitConfirmation(GameObject* parent, BackButtonManager* back, platform::Localization& localization) {
@@ -53,16 +38,19 @@ GameObject* BuildExitConfirmation(GameObject* parent, BackButtonManager* back, p
     platform::Image* dialog = UIFactory::CreatePanel(popup, "Dialog", Theme::panel);
     UIFactory::RectOf(dialog)->Place({0.5f, 0.5f}, {}, {880, 600});
     GameObject* box = dialog->gameObject();
-    platform::Text* title = LocalizedLabel(box, "Title", localization, "Popups", "exit_title", Theme::titleFontSize);
+    platform::Text* title =
+        LocalizedText::CreateLabel(box, "Title", localization, "Popups", "exit_title", Theme::titleFontSize);
     title->bold = true;
     UIFactory::RectOf(title)->Place({0.5f, 0}, {0, 40}, {800, 100});
-    platform::Text* message = LocalizedLabel(box, "Message", localization, "Popups", "exit_body", Theme::bodyFontSize);
+    platform::Text* message =
+        LocalizedText::CreateLabel(box, "Message", localization, "Popups", "exit_body", Theme::bodyFontSize);
     UIFactory::RectOf(message)->Place({0.5f, 0}, {0, 160}, {800, 200});
-    platform::Button* quit = LocalizedButton(box, "QuitButton", localization, "Popups", "exit_quit", Theme::negative);
+    platform::Button* quit =
+        LocalizedText::CreateButton(box, "QuitButton", localization, "Popups", "exit_quit", Theme::negative);
     UIFactory::RectOf(quit)->Place({0, 1}, {Theme::padding * 2, -40}, {Theme::buttonWidth, Theme::buttonHeight});
     quit->onClick.Add(back, [back] { back->ExitGame(); });
     platform::Button* cancel =
-        LocalizedButton(box, "CancelButton", localization, "Popups", "exit_cancel", Theme::button);
+        LocalizedText::CreateButton(box, "CancelButton", localization, "Popups", "exit_cancel", Theme::button);
     UIFactory::RectOf(cancel)->Place({1, 1}, {-Theme::padding * 2, -40}, {Theme::buttonWidth, Theme::buttonHeight});
     cancel->onClick.Add(back, [back] { back->HideExitConfirmationPopup(); });
     return popup;

@@ -2,10 +2,30 @@
 
 #include <utility>
 
+#include "platform/GameObject.h"
 #include "platform/Localization.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
 
 namespace rw {
+
+platform::Text* LocalizedText::CreateLabel(platform::GameObject* parent, const std::string& name,
+                                           platform::Localization& localization, const std::string& table,
+                                           const std::string& key, float fontSize) {
+    platform::Text* text = platform::UIFactory::CreateLabel(parent, name, "", fontSize);
+    Attach(*text, localization, table, key);
+    return text;
+}
+
+platform::Button* LocalizedText::CreateButton(platform::GameObject* parent, const std::string& name,
+                                              platform::Localization& localization, const std::string& table,
+                                              const std::string& key, platform::Color color) {
+    platform::Button* button = platform::UIFactory::CreateButton(parent, name, "", color);
+    auto* label = button->gameObject()->Find("Label")->GetComponent<platform::Text>();
+    Attach(*label, localization, table, key);
+    return button;
+}
 
 LocalizedText* LocalizedText::Attach(platform::Text& text, platform::Localization& localization, std::string table,
                                      std::string key) {

@@ -4,7 +4,11 @@
 #include "platform/CallbackList.h"
 #include "platform/Component.h"
 
+#include "platform/Color.h"
+
 namespace rw::platform {
+class Button;
+class GameObject;
 class Localization;
 class Text;
 }  // namespace rw::platform
@@ -18,6 +22,13 @@ public:
     // Adds the component to the label's object and shows the entry at once.
     static LocalizedText* Attach(platform::Text& text, platform::Localization& localization, std::string table,
                                  std::string key);
+    // A new label, or a new button whose label, shows the entry.
+    static platform::Text* CreateLabel(platform::GameObject* parent, const std::string& name,
+                                       platform::Localization& localization, const std::string& table,
+                                       const std::string& key, float fontSize);
+    static platform::Button* CreateButton(platform::GameObject* parent, const std::string& name,
+                                          platform::Localization& localization, const std::string& table,
+                                          const std::string& key, platform::Color color);
 
     void Refresh();
 

@@ -54,21 +54,6 @@ constexpr std::array<TabContent, MenuBarView::kPageCount> kTabs{{
     {"Shop", "tab_shop", "gem"},
 }};
 
-platform::Text* LocalizedLabel(GameObject* parent, const std::string& name, platform::Localization& localization,
-                               const std::string& table, const std::string& key, float fontSize) {
-    platform::Text* text = UIFactory::CreateLabel(parent, name, "", fontSize);
-    LocalizedText::Attach(*text, localization, table, key);
-    return text;
-}
-
-platform::Button* LocalizedButton(GameObject* parent, const std::string& name, platform::Localization& localization,
-                                  const std::string& table, const std::string& key, Color color) {
-    platform::Button* button = UIFactory::CreateButton(parent, name, "", color);
-    auto* label = button->gameObject()->Find("Label")->GetComponent<platform::Text>();
-    LocalizedText::Attach(*label, localization, table, key);
-    return button;
-}
-
 platform::Image* Overlay(GameObject* parent, const std::string& name, Color color) {
     platform::Image* overlay = UIFactory::CreatePanel(parent, name, color);
     overlay->raycastTarget = false;
@@ -92,13 +77,14 @@ TabButtonS* BuildTab(GameObject* bar, size_t index, TabGroup* group, platform::L
     platform::Image* inactive = Overlay(object, "Inactive", kInactiveShade);
     platform::Image* icon = UIFactory::CreateIcon(object, "Icon", content.sprite);
     UIFactory::RectOf(icon)->Place({0.5f, 0}, {0, 12}, {Theme::iconSize, Theme::iconSize});
-    platform::Text* label = LocalizedLabel(object, "Label", localization, "Main", content.key, Theme::smallFontSize);
+    platform::Text* label =
+        LocalizedText::CreateLabel(object, "Label", localization, "Main", content.key, Theme::smallFontSize);
     UIFactory::RectOf(label)->Place({0.5f, 1}, {0, -4}, {kTabWidth, 48});
     // The lock and "coming soon" (or the unlock point) cover the icon; the tab's name stays readable below.
     platform::Image* locked = Overlay(object, "Locked", kLockedShade);
     UIFactory::RectOf(locked)->Stretch(0, 0, 0, 52);
-    platform::Text* soon =
-        LocalizedLabel(locked->gameObject(), "ComingSoon", localization, "Main", "coming_soon", Theme::smallFontSize);
+    platform::Text* soon = LocalizedText::CreateLabel(locked->gameObject(), "ComingSoon", localization, "Main",
+                                                      "coming_soon", Theme::smallFontSize);
     soon->color = Theme::accent;
     // A tab whose feature opens at an unlock point shows that point here instead (ChapterUnlocks::BindTab).
     platform::Text* requirement = UIFactory::CreateLabel(locked->gameObject(), "Requirement", "", Theme::smallFontSize);
@@ -126,13 +112,14 @@ GameObject* BuildPage(GameObject* root, size_t index, TabGroup* bar, platform::L
     page->AddComponent<platform::CanvasGroup>();
     page->AddComponent<SlideAnimation>()->InitialDelta = {0, kSlideDistance};
 
-    platform::Text* title = LocalizedLabel(page, "Title", localization, "Main", content.key, Theme::headerFontSize);
+    platform::Text* title =
+        LocalizedText::CreateLabel(page, "Title", localization, "Main", content.key, Theme::headerFontSize);
     title->alignment = platform::TextAnchor::MiddleLeft;
     title->bold = true;
     UIFactory::RectOf(title)->Place({0, 0}, {Theme::padding, 12},
                                     {kCanvasWidth - kCloseButtonWidth - 3 * Theme::padding, 96});
-    platform::Button* close = LocalizedButton(page, std::string(content.name) + "CloseButton", localization, "Main",
-                                              "close", Theme::panelLight);
+    platform::Button* close = LocalizedText::CreateButton(page, std::string(content.name) + "CloseButton", localization,
+                                                          "Main", "close", Theme::panelLight);
     UIFactory::RectOf(close)->Place({1, 0}, {-Theme::padding, 12}, {kCloseButtonWidth, 96});
     close->onClick.Add(bar, [bar] { bar->CloseButton(true); });
 
@@ -140,7 +127,7 @@ GameObject* BuildPage(GameObject* root, size_t index, TabGroup* bar, platform::L
     areaRect->Stretch(0, kHeaderHeight, 0, 0);
     GameObject* area = areaRect->gameObject();
     if (index != static_cast<size_t>(MenuBarView::Page::Upgrades)) {
-        LocalizedLabel(area, "ComingSoon", localization, "Main", "coming_soon", Theme::bodyFontSize);
+        LocalizedText::CreateLabel(area, "ComingSoon", localization, "Main", "coming_soon", Theme::bodyFontSize);
     }
     return area;
 }
