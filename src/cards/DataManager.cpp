@@ -28,10 +28,9 @@ std::optional<nlohmann::json> DataManager::GetData(PlayerPrefKey key) {
     // the start screen still resumes its cards.
     if (prefs && prefs->HasKey("LoadGame") && prefs->GetInt("LoadGame") == 0) return std::nullopt;
     if (!saveFile || !saveFile->HasKey(name)) {
-        // A first start has no file at all, which is no fault; a file without the record is an older save.
-        const bool older = saveFile && saveFile->Exists();
-        platform::Log::Write(older ? platform::Log::Level::Warning : platform::Log::Level::Info,
-                             "No data found with key " + name);
+        // No fault: a first start has no file at all, and the record is written only once a card changes, so
+        // an older save or a player who never summoned has none either.
+        platform::Log::Info("No data found with key " + name);
         return std::nullopt;
     }
     platform::Log::Info("Loaded data with key " + name);
