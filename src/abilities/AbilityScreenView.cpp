@@ -27,6 +27,7 @@
 #include "settings/AudioManager.h"
 #include "settings/BackButtonManager.h"
 #include "settings/LocalizedText.h"
+#include "settings/PopupBuilder.h"
 #include "settings/TabButtonS.h"
 #include "stats/StringManager.h"
 
@@ -85,21 +86,6 @@ void Click(platform::Button* button) {
     button->onClick.Add(button, [] {
         if (AudioManager::Instance) AudioManager::Instance->PlayUISound(AudioManager::UISound::ClickA);
     });
-}
-
-GameObject* Popup(GameObject* canvas, const std::string& name, float height, GameObject*& root) {
-    platform::Image* shade = UIFactory::CreatePanel(canvas, name, Theme::shade);
-    shade->cornerRadius = 0;
-    root = shade->gameObject();
-    platform::Image* card = UIFactory::CreatePanel(root, "Card", Theme::panel);
-    UIFactory::RectOf(card)->Place({0.5f, 0.5f}, {0, 0}, {kPopupWidth, height});
-    root->SetActive(false);
-    return card->gameObject();
-}
-
-void CloseWith(platform::Button* button, GameObject* popup, BackButtonManager* back) {
-    button->onClick.Add(button, [popup] { popup->SetActive(false); });
-    if (back) back->closeButtons.insert(back->closeButtons.begin(), button);
 }
 
 GameObject* Overlay(GameObject* parent, const std::string& name, Color color) {
@@ -230,7 +216,8 @@ void BuildAbilitiesView(GameObject* view, AbilityManager& manager, AbilitiesTuto
     // The info pop-up: each ability's range and the configured star-rank chances.
     GameObject* info = nullptr;
     const size_t count = abilities.abilities.size();
-    GameObject* card = Popup(popups, "AbilityInfoPopup", 260 + 52.0f * static_cast<float>(count + 8), info);
+    GameObject* card = PopupBuilder::Modal(popups, "AbilityInfoPopup",
+                                           {kPopupWidth, 260 + 52.0f * static_cast<float>(count + 8)}, info);
     Words(Label(card, "Title", {0.5f, 0}, {0, 24}, {800, 72}, Theme::headerFontSize), words, "ability_info_title")
         ->bold = true;
     for (size_t i = 0; i < count; ++i) {
@@ -259,7 +246,7 @@ void BuildAbilitiesView(GameObject* view, AbilityManager& manager, AbilitiesTuto
     }
     platform::Button* close = Button(card, "AbilityInfoClose", words, "close", {0.5f, 1}, {0, -Theme::padding},
                                      {Theme::buttonWidth, Theme::minTouchTarget}, Theme::panelLight);
-    CloseWith(close, info, links.backButton);
+    PopupBuilder::CloseWith(close, info, links.backButton);
     infoButton->onClick.Add(infoButton, [info] { info->SetActive(true); });
 }
 
@@ -352,7 +339,7 @@ void BuildRankPopups(GameObject* popups, GameObject* screen, RankChallengeManaga
                      const AbilityScreenLinks& links) {
     platform::Localization& words = *links.localization;
     GameObject* cleared = nullptr;
-    GameObject* card = Popup(popups, "RankCleared", 520, cleared);
+    GameObject* card = PopupBuilder::Modal(popups, "RankCleared", {kPopupWidth, 520}, cleared);
     Words(Label(card, "Title", {0.5f, 0}, {0, 30}, {800, 80}, Theme::titleFontSize), words, "rank_cleared_title")
         ->color = Theme::accent;
     rank.rankIcon2 = UIFactory::CreateIcon(card, "RankIcon", "star");
@@ -360,22 +347,22 @@ void BuildRankPopups(GameObject* popups, GameObject* screen, RankChallengeManaga
     rank.rankText2 =
         Label(card, "RankName", {0.5f, 0}, {60, 130}, {400, 96}, Theme::headerFontSize, TextAnchor::MiddleLeft);
     Words(Label(card, "Text", {0.5f, 0}, {0, 250}, {800, 60}, Theme::bodyFontSize), words, "rank_cleared_text");
-    CloseWith(Button(card, "RankClearedOk", words, "close", {0.5f, 1}, {0, -Theme::padding},
-                     {Theme::buttonWidth, Theme::buttonHeight}, Theme::positive),
-              cleared, links.backButton);
+    PopupBuilder::CloseWith(Button(card, "RankClearedOk", words, "close", {0.5f, 1}, {0, -Theme::padding},
+                                   {Theme::buttonWidth, Theme::buttonHeight}, Theme::positive),
+                            cleared, links.backButton);
     rank.challengedClearedUI = cleared;
 
     GameObject* failed = nullptr;
-    card = Popup(popups, "RankFailed", 440, failed);
+    card = PopupBuilder::Modal(popups, "RankFailed", {kPopupWidth, 440}, failed);
     Words(Label(card, "Title", {0.5f, 0}, {0, 30}, {800, 80}, Theme::titleFontSize), words, "rank_failed_title")
         ->color = Theme::negative;
     rank.reasonDied =
         Words(Label(card, "Died", {0.5f, 0}, {0, 150}, {800, 64}), words, "rank_failed_died")->gameObject();
     rank.reasonTimer =
         Words(Label(card, "Timer", {0.5f, 0}, {0, 150}, {800, 64}), words, "rank_failed_timer")->gameObject();
-    CloseWith(Button(card, "RankFailedOk", words, "close", {0.5f, 1}, {0, -Theme::padding},
-                     {Theme::buttonWidth, Theme::buttonHeight}),
-              failed, links.backButton);
+    PopupBuilder::CloseWith(Button(card, "RankFailedOk", words, "close", {0.5f, 1}, {0, -Theme::padding},
+                                   {Theme::buttonWidth, Theme::buttonHeight}),
+                            failed, links.backButton);
     rank.challengedFailedUI = failed;
 
     // The in-challenge header under the coin counter.

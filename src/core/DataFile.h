@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -57,6 +58,22 @@ public:
         if (!(value > bound)) return Fail(key, "must be above " + Text(bound));
         field = value;
         return true;
+    }
+
+    // A text naming one of `names`; the field takes that name's position.
+    template <typename Enum, size_t N>
+    bool ReadEnum(std::string_view key, Enum& field, const std::array<std::string_view, N>& names) {
+        std::string text;
+        if (!Read(key, text)) return false;
+        for (size_t i = 0; i < N; ++i) {
+            if (names[i] == text) {
+                field = static_cast<Enum>(i);
+                return true;
+            }
+        }
+        std::string allowed;
+        for (std::string_view name : names) allowed += (allowed.empty() ? "" : ", ") + std::string(name);
+        return Fail(key, "must be one of " + allowed);
     }
 
     // Logs "Invalid data in <source>: key "<key>" <fault>" and returns false.

@@ -15,21 +15,6 @@
 namespace rw {
 namespace {
 
-template <typename Enum, size_t N>
-bool ReadEnum(DataFile& data, std::string_view key, Enum& field, const std::array<std::string_view, N>& names) {
-    std::string text;
-    if (!data.Read(key, text)) return false;
-    for (size_t i = 0; i < N; ++i) {
-        if (names[i] == text) {
-            field = static_cast<Enum>(i);
-            return true;
-        }
-    }
-    std::string allowed;
-    for (std::string_view name : names) allowed += (allowed.empty() ? "" : ", ") + std::string(name);
-    return data.Fail(key, "must be one of " + allowed);
-}
-
 constexpr std::array<std::string_view, 4> kDungeonTypes{"Normal", "Boss", "Treasure", "RankChallenge"};
 constexpr std::array<std::string_view, 5> kRewardTypes{"Coins", "Gems", "Rubies", "Challenge", "Dice"};
 constexpr std::array<std::string_view, 4> kKeyTypes{"KeyA", "KeyB", "KeyC", "KeyD"};
@@ -54,9 +39,9 @@ std::optional<DungeonDefinition> ReadDefinition(DataFile& data) {
     data.ReadAtLeast("rewardAdditionLinear", d.rewardAdditionLinear, 0.0f);
     data.ReadAbove("rewardFactor", d.rewardFactor, 0.0f);
     data.ReadAtLeast("dungeonID", d.dungeonID, 1);
-    ReadEnum(data, "dungeonType", d.dungeonType, kDungeonTypes);
-    ReadEnum(data, "rewardType", d.rewardType, kRewardTypes);
-    ReadEnum(data, "keyType", d.keyType, kKeyTypes);
+    data.ReadEnum("dungeonType", d.dungeonType, kDungeonTypes);
+    data.ReadEnum("rewardType", d.rewardType, kRewardTypes);
+    data.ReadEnum("keyType", d.keyType, kKeyTypes);
     data.ReadAtLeast("timer", d.timer, 1);
     data.Read("useAtkSCalculation", d.useAtkSCalculation);
     data.Read("environmentColor", d.environmentColor);

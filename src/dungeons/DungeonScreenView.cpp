@@ -29,6 +29,7 @@
 #include "settings/BackButtonManager.h"
 #include "settings/LocalizedText.h"
 #include "settings/PopUpAnimationManager.h"
+#include "settings/PopupBuilder.h"
 #include "settings/TabButtonS.h"
 
 namespace rw {
@@ -117,23 +118,6 @@ GameObject* Badge(GameObject* parent, const std::string& name, platform::Localiz
     UIFactory::RectOf(badge)->Place(anchor, at, size);
     Words(UIFactory::CreateLabel(badge->gameObject(), "Label", "", Theme::smallFontSize), words, key)->bold = true;
     return badge->gameObject();
-}
-
-// A pop-up over a shade that catches taps; hidden until shown. Returns the card.
-GameObject* Popup(GameObject* canvas, const std::string& name, float height, platform::GameObject*& root) {
-    platform::Image* shade = UIFactory::CreatePanel(canvas, name, Theme::shade);
-    shade->cornerRadius = 0;
-    root = shade->gameObject();
-    platform::Image* card = UIFactory::CreatePanel(root, "Card", Theme::panel);
-    UIFactory::RectOf(card)->Place({0.5f, 0.5f}, {0, 0}, {kPopupWidth, height});
-    root->SetActive(false);
-    return card->gameObject();
-}
-
-void CloseWith(platform::Button* button, GameObject* popup, BackButtonManager* back) {
-    button->onClick.Add(button, [popup] { popup->SetActive(false); });
-    // The pop-ups stand above the menu pages, so the back key closes them first.
-    if (back) back->closeButtons.insert(back->closeButtons.begin(), button);
 }
 
 GameObject* BuildEnvironment(platform::Scene& scene, const DungeonDefinition& definition, int32_t floorOrder) {
@@ -240,7 +224,7 @@ void BuildPage(GameObject* page, DungeonScreens& built, KeyTrader* trader, const
 KeyTrader* BuildKeyTrader(GameObject* canvas, const DungeonScreens& built, const DungeonScreenLinks& links) {
     platform::Localization& words = *links.localization;
     GameObject* root = nullptr;
-    GameObject* card = Popup(canvas, "KeyTrader", 800, root);
+    GameObject* card = PopupBuilder::Modal(canvas, "KeyTrader", {kPopupWidth, 800}, root);
     auto* trader = root->AddComponent<KeyTrader>();
     trader->playerData = links.playerData;
     for (Dungeon* dungeon : built.dungeons) {
@@ -291,7 +275,7 @@ KeyTrader* BuildKeyTrader(GameObject* canvas, const DungeonScreens& built, const
     trader->lockedPanel->SetActive(false);
     platform::Button* close = Button(card, "KeyTraderClose", words, "close", {0.5f, 1}, {0, -Theme::padding},
                                      {Theme::buttonWidth, Theme::minTouchTarget}, Theme::panelLight);
-    CloseWith(close, root, links.backButton);
+    PopupBuilder::CloseWith(close, root, links.backButton);
     return trader;
 }
 
@@ -373,7 +357,7 @@ void BuildBanners(GameObject* canvas, DungeonManager& manager, const DungeonScre
 void BuildPopups(GameObject* canvas, DungeonManager& manager, const DungeonScreenLinks& links) {
     platform::Localization& words = *links.localization;
     GameObject* cleared = nullptr;
-    GameObject* card = Popup(canvas, "DungeonCleared", 560, cleared);
+    GameObject* card = PopupBuilder::Modal(canvas, "DungeonCleared", {kPopupWidth, 560}, cleared);
     Words(Label(card, "Title", {0.5f, 0}, {0, 40}, {800, 80}, Theme::titleFontSize), words, "dungeon_cleared")->color =
         Theme::positive;
     manager.rewardIcon = Icon(card, "RewardIcon", {0.5f, 0}, {-150, 190}, 128);
@@ -382,13 +366,13 @@ void BuildPopups(GameObject* canvas, DungeonManager& manager, const DungeonScree
     manager.rewardText->color = Theme::accent;
     Words(Label(card, "KeySpent", {0.5f, 0}, {0, 340}, {800, 52}, Theme::smallFontSize), words, "dungeon_key_spent")
         ->color = Theme::textMuted;
-    CloseWith(Button(card, "DungeonClearedOk", words, "dungeon_ok", {0.5f, 1}, {0, -Theme::padding},
-                     {Theme::buttonWidth, Theme::buttonHeight}, Theme::positive),
-              cleared, links.backButton);
+    PopupBuilder::CloseWith(Button(card, "DungeonClearedOk", words, "dungeon_ok", {0.5f, 1}, {0, -Theme::padding},
+                                   {Theme::buttonWidth, Theme::buttonHeight}, Theme::positive),
+                            cleared, links.backButton);
     manager.DungeonClearedUI = cleared;
 
     GameObject* failed = nullptr;
-    card = Popup(canvas, "DungeonFailed", 560, failed);
+    card = PopupBuilder::Modal(canvas, "DungeonFailed", {kPopupWidth, 560}, failed);
     Words(Label(card, "Title", {0.5f, 0}, {0, 40}, {800, 80}, Theme::titleFontSize), words, "dungeon_failed")->color =
         Theme::negative;
     manager.NotEnoughTimeUI = Words(Label(card, "NotEnoughTime", {0.5f, 0}, {0, 170}, {800, 64}, Theme::headerFontSize),
@@ -400,19 +384,19 @@ void BuildPopups(GameObject* canvas, DungeonManager& manager, const DungeonScree
     Words(Label(card, "NoKeySpent", {0.5f, 0}, {0, 270}, {800, 52}, Theme::smallFontSize), words,
           "dungeon_no_key_spent")
         ->color = Theme::textMuted;
-    CloseWith(Button(card, "DungeonFailedOk", words, "dungeon_ok", {0.5f, 1}, {0, -Theme::padding},
-                     {Theme::buttonWidth, Theme::buttonHeight}),
-              failed, links.backButton);
+    PopupBuilder::CloseWith(Button(card, "DungeonFailedOk", words, "dungeon_ok", {0.5f, 1}, {0, -Theme::padding},
+                                   {Theme::buttonWidth, Theme::buttonHeight}),
+                            failed, links.backButton);
     manager.DungeonFailedUI = failed;
 
     GameObject* info = nullptr;
-    card = Popup(canvas, "DungeonInfoPopup", 560, info);
+    card = PopupBuilder::Modal(canvas, "DungeonInfoPopup", {kPopupWidth, 560}, info);
     manager.dungeonNamePopup2 = Label(card, "Name", {0.5f, 0}, {0, 40}, {800, 80}, Theme::titleFontSize);
     manager.dungeonNamePopup2->bold = true;
     manager.dungeonDescriptionPopup = Label(card, "Description", {0.5f, 0}, {0, 140}, {800, 240}, Theme::bodyFontSize);
-    CloseWith(Button(card, "DungeonInfoClose", words, "close", {0.5f, 1}, {0, -Theme::padding},
-                     {Theme::buttonWidth, Theme::minTouchTarget}, Theme::panelLight),
-              info, links.backButton);
+    PopupBuilder::CloseWith(Button(card, "DungeonInfoClose", words, "close", {0.5f, 1}, {0, -Theme::padding},
+                                   {Theme::buttonWidth, Theme::minTouchTarget}, Theme::panelLight),
+                            info, links.backButton);
     manager.dungeonInfoPopup = info;
 }
 

@@ -18,21 +18,6 @@ constexpr std::array<std::string_view, AchievementData::kTypeCount> kTypeNames{
     "clearDungeonC", "clearDungeonD", "clearChapters", "clearAnyDungeon"};
 constexpr std::array<std::string_view, 3> kCategoryNames{"Daily", "Weekly", "Repeat"};
 
-template <typename Enum, size_t N>
-bool ReadEnum(DataFile& data, std::string_view key, Enum& field, const std::array<std::string_view, N>& names) {
-    std::string text;
-    if (!data.Read(key, text)) return false;
-    for (size_t i = 0; i < N; ++i) {
-        if (names[i] == text) {
-            field = static_cast<Enum>(i);
-            return true;
-        }
-    }
-    std::string allowed;
-    for (std::string_view name : names) allowed += (allowed.empty() ? "" : ", ") + std::string(name);
-    return data.Fail(key, "must be one of " + allowed);
-}
-
 std::optional<int32_t> ParseInt(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -54,8 +39,8 @@ std::optional<std::pair<int32_t, int32_t>> SplitWorldChapter(std::string_view te
 // Quests count towards `goalValue`; the chain towards `goalValues` (or the world list for reachLevel).
 std::optional<AchievementData> ReadDefinition(DataFile& data, bool quest) {
     AchievementData d;
-    ReadEnum(data, "achievementType", d.achievementType, kTypeNames);
-    if (data.Has("questCategory")) ReadEnum(data, "questCategory", d.questCategory, kCategoryNames);
+    data.ReadEnum("achievementType", d.achievementType, kTypeNames);
+    if (data.Has("questCategory")) data.ReadEnum("questCategory", d.questCategory, kCategoryNames);
     data.ReadAtLeast("reward", d.reward, 0);
     if (data.Has("oneTime")) data.Read("oneTime", d.oneTime);
     if (data.Has("showProgress")) data.Read("showProgress", d.showProgress);

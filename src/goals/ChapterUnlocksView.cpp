@@ -15,6 +15,7 @@
 #include "platform/ui/UIFactory.h"
 #include "settings/BackButtonManager.h"
 #include "settings/LocalizedText.h"
+#include "settings/PopupBuilder.h"
 #include "settings/ScreenLayers.h"
 
 namespace rw {
@@ -46,29 +47,24 @@ std::optional<ChapterUnlocks::DungeonType> TypeOf(const Dungeon& dungeon) {
 
 void BuildPopup(platform::Scene& scene, ChapterUnlocks& unlocks, const ChapterUnlockLinks& links) {
     GameObject* canvas = UIFactory::CreateCanvas(scene, "Unlock Popups", kPopupOrder)->gameObject();
-    platform::Image* shade = UIFactory::CreatePanel(canvas, "SlotLockedIndication", Theme::shade);
-    shade->cornerRadius = 0;
-    GameObject* root = shade->gameObject();
-    platform::Image* card = UIFactory::CreatePanel(root, "Card", Theme::panel);
-    UIFactory::RectOf(card)->Place({0.5f, 0.5f}, {0, 0}, kPopupSize);
-    platform::Text* header = UIFactory::CreateLabel(card->gameObject(), "Header", "", Theme::headerFontSize);
+    GameObject* root = nullptr;
+    GameObject* card = PopupBuilder::Modal(canvas, "SlotLockedIndication", kPopupSize, root);
+    platform::Text* header = UIFactory::CreateLabel(card, "Header", "", Theme::headerFontSize);
     header->bold = true;
     UIFactory::RectOf(header)->Place({0.5f, 0}, {0, 24}, {kPopupSize.x - 2 * Theme::padding, 70});
     if (links.localization) LocalizedText::Attach(*header, *links.localization, "Main", "locked_header");
-    platform::Text* text = UIFactory::CreateLabel(card->gameObject(), "SlotRequirementText", "", Theme::bodyFontSize);
+    platform::Text* text = UIFactory::CreateLabel(card, "SlotRequirementText", "", Theme::bodyFontSize);
     UIFactory::RectOf(text)->Place({0.5f, 0}, {0, 100}, {kPopupSize.x - 2 * Theme::padding, 70});
-    platform::Button* close = UIFactory::CreateButton(card->gameObject(), "SlotLockedCloseButton", "", Theme::button);
+    platform::Button* close = UIFactory::CreateButton(card, "SlotLockedCloseButton", "", Theme::button);
     UIFactory::RectOf(close)->Place({0.5f, 1}, {0, -24}, {240, 84});
     if (links.localization) {
         LocalizedText::Attach(*close->gameObject()->Find("Label")->GetComponent<platform::Text>(), *links.localization,
                               "Main", "close");
     }
-    close->onClick.Add(close, [root] { root->SetActive(false); });
     // A tap anywhere on the shade closes it too: it only explains.
     auto* shadeButton = root->AddComponent<platform::Button>();
     shadeButton->onClick.Add(shadeButton, [root] { root->SetActive(false); });
-    if (links.backButton) links.backButton->closeButtons.insert(links.backButton->closeButtons.begin(), close);
-    root->SetActive(false);
+    PopupBuilder::CloseWith(close, root, links.backButton);
     unlocks.SlotLockedIndication = root;
     unlocks.SlotRequirementText = text;
 }
