@@ -6,7 +6,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/deps.sh"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-jobs="$(nproc)"
+jobs="${RW_JOBS:-$(nproc)}"
+df -h "$root" | tail -1 | awk '{print "disk free: " $4}'
 
 echo "== optimised build =="
 bash "$root/scripts/build.sh" build/release Release
