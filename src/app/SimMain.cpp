@@ -13,6 +13,7 @@
 #include "platform/CommandLine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "scenes/ConfigLint.h"
 #include "scenes/SimulationRun.h"
 #include "stats/StringManager.h"
 
@@ -23,6 +24,7 @@ struct SimOptions {
     rw::SimulationOptions run;
     bool quiet = false;
     bool version = false;
+    std::optional<std::string> lintUrl;
     rw::platform::CommandLine::Result parsed;
 };
 
@@ -65,10 +67,28 @@ SimOptions Parse(int argc, char* argv[]) {
                });
     line.Flag("--dungeons", "enters a dungeon between waves whenever a key opens one",
               [&o] { o.run.playDungeons = true; });
+    line.Value("--lint-config", "URL",
+               "checks that remote-configuration document against every key the game registers, prints one "
+               "line per fault and exits non-zero when there is any (plays nothing)",
+               "none", [&o](const std::string& v) {
+                   o.lintUrl = v;
+                   return !v.empty();
+               });
     line.Flag("--quiet", "no information lines from the game", [&o] { o.quiet = true; });
     line.Flag("--version", "prints the version and exits", [&o] { o.version = true; });
     o.parsed = line.Parse(argc, argv);
     return o;
+}
+
+int LintConfig(const std::string& url) {
+    const rw::ConfigLint::Result result = rw::ConfigLint::Check(url);
+    if (!result.error.empty()) {
+        Log::Error(result.error);
+        return 2;
+    }
+    for (const rw::ConfigLinter::Fault& fault : result.faults) std::printf("%s\n", fault.Line().c_str());
+    std::printf("%s: %zu fault%s\n", url.c_str(), result.faults.size(), result.faults.size() == 1 ? "" : "s");
+    return result.Passed() ? 0 : 1;
 }
 
 void PrintSummary(const rw::SimulationSummary& summary) {
@@ -121,6 +141,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     Log::SetQuiet(options.quiet);
+    if (options.lintUrl) return LintConfig(*options.lintUrl);
     options.run.onChapter = [](const rw::PlayerData& player) {
         std::printf("chapter %d - %d reached at %.1f s\n", player.CurrentWorld, player.CurrentChapter,
                     rw::platform::Time::time);

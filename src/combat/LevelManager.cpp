@@ -123,6 +123,7 @@ std::optional<std::vector<WorldEnvironment>> ReadEnvironments(DataFile& document
 }  // namespace
 
 void LevelManager::Start() {
+    SetDefaultValues();
     ApplyRemoteConfig();
     if (ConfigManager::Instance) ConfigManager::Instance->OnConfigReady.Add(this, [this] { ApplyRemoteConfig(); });
     if (PreviewRewardButton) PreviewRewardButton->onClick.Add(this, [this] { ShowPreviewRewards(); });
@@ -139,6 +140,15 @@ platform::Routine LevelManager::ReofferClaim() {
     offerUnclaimed_ = false;
     if (!SetRewards(RewardState::Claim)) co_return;
     if (spawner) spawner->StopModes();
+}
+
+// The authored tables and switch are the remote keys' defaults, so that a document without them is no fault.
+void LevelManager::SetDefaultValues() const {
+    const ConfigManager* config = ConfigManager::Instance;
+    if (!config || !config->remoteConfig) return;
+    config->remoteConfig->SetDefaults(
+        {{std::string(kWorldRewardsKey), platform::JsonWriter::WriteRecord(CurrentRewardConfig()).dump()},
+         {std::string(kRewardsEnabledKey), rewardsEnabled}});
 }
 
 // Every activation of remote values applies again, so a configuration that arrives late still counts.

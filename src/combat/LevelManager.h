@@ -109,6 +109,7 @@ public:
     const WorldEnvironment* CurrentEnvironment() const;
     void ApplyRewardConfig(const WorldRewardConfig& config);
     WorldRewardConfig CurrentRewardConfig() const;
+    void SetDefaultValues() const;
     // Developer tool: the six tables as indented JSON on the clipboard.
     void CopyWorldRewardConfigToClipboard() const;
 

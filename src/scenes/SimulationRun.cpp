@@ -1,7 +1,5 @@
 #include "scenes/SimulationRun.h"
 
-#include <unistd.h>
-
 #include <map>
 #include <set>
 #include <string_view>
@@ -24,6 +22,7 @@
 #include "platform/Random.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
+#include "platform/ScratchDir.h"
 #include "platform/SimulatedClock.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
@@ -136,27 +135,6 @@ private:
     std::set<int32_t> beaten_;
 };
 
-// The data directory of a run that keeps nothing; it goes with the run.
-class ScratchDataDir {
-public:
-    ScratchDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ringward-sim-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) platform::Log::Error("Cannot create a temporary data directory");
-        path_ = pattern;
-    }
-    ~ScratchDataDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchDataDir(const ScratchDataDir&) = delete;
-    ScratchDataDir& operator=(const ScratchDataDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // The card set the run played with: what the save brought, plus what the run summoned.
 void AddCards(SimulationSummary& summary) {
     if (!DatabaseController::instance) return;
@@ -200,8 +178,9 @@ SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossR
 }  // namespace
 
 std::optional<SimulationSummary> SimulationRun::Play() {
-    std::optional<ScratchDataDir> scratch;
-    if (!options_.dataDir) scratch.emplace();
+    // A run without a data directory keeps nothing: its files go with it.
+    std::optional<platform::ScratchDir> scratch;
+    if (!options_.dataDir) scratch.emplace("ringward-sim");
     platform::Paths::SetDataDir(options_.dataDir ? *options_.dataDir : scratch->path());
     platform::Random::Global().Seed(options_.seed);
 

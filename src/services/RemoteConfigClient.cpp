@@ -66,7 +66,10 @@ void RemoteConfigClient::Initialize(Completion done) {
 }
 
 void RemoteConfigClient::SetDefaults(const Defaults& defaults) {
-    for (const auto& [key, value] : defaults) defaults_.insert_or_assign(key, ToText(value));
+    for (const auto& [key, value] : defaults) {
+        defaults_.insert_or_assign(key, ToText(value));
+        registered_.insert_or_assign(key, value);
+    }
 }
 
 void RemoteConfigClient::Fetch(Completion done) { Fetch(options_.minimumFetchInterval, std::move(done)); }

@@ -51,6 +51,9 @@ public:
     FetchStatus LastFetchStatus() const override { return status_; }
     bool HasActivatedValues() const override { return !active_.empty(); }
 
+    // Every default registered so far, with its kind: the keys the game knows.
+    const Defaults& RegisteredDefaults() const { return registered_; }
+
     // Whether the document's host answers; `done` runs on the main thread.
     void CheckReachable(std::function<void(bool)> done);
 
@@ -74,6 +77,7 @@ private:
     std::string source_;
     RemoteConfigCache cache_;
     Values defaults_;
+    Defaults registered_;
     Values active_;
     std::optional<Values> fetched_;
     std::optional<TimePoint> fetchTime_;  // of the newest values fetched, activated or not

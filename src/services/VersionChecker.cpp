@@ -15,8 +15,12 @@ using platform::Log;
 constexpr std::string_view kStorePage = "market://details?id=";
 constexpr std::string_view kUnknownVersion = "0.0.0";
 
-// "1.2.3" (further parts ignored); none for fewer than three parts or a part that is not a whole number.
-std::optional<std::array<int32_t, 3>> ParseVersion(std::string_view text) {
+void Show(platform::GameObject* screen) {
+    if (screen) screen->SetActive(true);
+}
+}  // namespace
+
+std::optional<std::array<int32_t, 3>> VersionChecker::Parse(std::string_view text) {
     std::array<int32_t, 3> parts{};
     for (int32_t& part : parts) {
         const std::string_view piece = text.substr(0, text.find('.'));
@@ -27,11 +31,6 @@ std::optional<std::array<int32_t, 3>> ParseVersion(std::string_view text) {
     }
     return parts;
 }
-
-void Show(platform::GameObject* screen) {
-    if (screen) screen->SetActive(true);
-}
-}  // namespace
 
 void VersionChecker::Awake() { currentAppVersion = platform::App::Version(); }
 
@@ -59,8 +58,8 @@ void VersionChecker::CheckVersion() {
 }
 
 bool VersionChecker::IsOlderVersion(std::string_view current, std::string_view compare) {
-    const auto a = ParseVersion(current);
-    const auto b = ParseVersion(compare);
+    const auto a = Parse(current);
+    const auto b = Parse(compare);
     if (!a || !b) {
         Log::Warning("Cannot compare the versions \"" + std::string(current) + "\" and \"" + std::string(compare) +
                      "\"; treating it as not older");

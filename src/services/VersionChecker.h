@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +32,8 @@ public:
     // Versions are three dot-separated whole numbers compared part by part; a text that is not such
     // a version is never older (it is logged as a warning).
     static bool IsOlderVersion(std::string_view current, std::string_view compare);
+    // "1.2.3" (further parts ignored); none for fewer than three parts or a part that is not a whole number.
+    static std::optional<std::array<int32_t, 3>> Parse(std::string_view text);
     void OnUpdateButtonPressed();
     Outcome outcome() const { return outcome_; }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "RunProgram.h"
+#include "TempDir.h"
 
 namespace rw::testing {
 namespace {
@@ -30,6 +34,28 @@ TEST(SimCommandLineTest, HelpVersionAndBadArgumentsExitAsTheyShould) {
         EXPECT_EQ(run.Lines(), 1u) << run.output;
         EXPECT_NE(run.output.find(line), std::string::npos) << run.output;
     }
+}
+
+// The linter against the keys the real battle registers: the bundled document is clean, and a broken one
+// gets a line per fault and a failing exit.
+TEST(SimCommandLineTest, LintConfigPassesTheBundledDocumentAndFailsABrokenOne) {
+    const ProgramRun bundled = ProgramRun::Of(
+        "ringward-sim", {"--lint-config", std::string("file://") + RW_SOURCE_DIR + "/assets/remote/config.json"});
+    EXPECT_EQ(bundled.exitCode, 0) << bundled.output;
+    EXPECT_NE(bundled.output.find(": 0 faults"), std::string::npos) << bundled.output;
+
+    const platform::testing::TempDir dir;
+    const std::string broken = (dir.Path() / "broken.json").string();
+    std::ofstream(broken) << R"({"dungeonKeyRefillAmount": -2, "Upgrade_Atack": {}, "SummonUnlockWorld": 0})";
+    const ProgramRun run = ProgramRun::Of("ringward-sim", {"--lint-config", "file://" + broken});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    for (const char* line : {"Upgrade_Atack: unknown key", "dungeonKeyRefillAmount: is negative (-2)",
+                             "SummonUnlockWorld: names 0; the first is 1", ": 3 faults"}) {
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    }
+
+    const ProgramRun missing = ProgramRun::Of("ringward-sim", {"--lint-config", "file:///nonexistent/config.json"});
+    EXPECT_EQ(missing.exitCode, 2) << missing.output;
 }
 
 }  // namespace
