@@ -294,6 +294,7 @@ private:
             item.ReadAtLeast("summonAmount", button.summonAmount, 1);
             item.ReadAtLeast("summonCost", button.summonCost, 0);
             item.Read("isAD", button.isAD);
+            if (item.Has("cooldownSeconds")) item.ReadAtLeast("cooldownSeconds", button.cooldownSeconds, 0.f);
             Check(item);
             db_.summonButtons.push_back(std::move(button));
         }

@@ -20,7 +20,8 @@ struct SummonButtonData {
     CardCategoryEnum cardCategory = CardCategoryEnum::Skill;
     int32_t summonAmount = 0;
     int32_t summonCost = 0;
-    bool isAD = false;  // a bonus button: summons through its reward button without charging gems
+    bool isAD = false;          // a bonus button: summons through its reward button without charging gems
+    float cooldownSeconds = 0;  // a bonus button's wait between two free summons
 
     std::string RemoteConfigKey() const { return "summonButton_" + buttonID; }
 };

@@ -37,12 +37,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "rewards/RewardedAdsButton.h"
 #include "settings/BackButtonManager.h"
 #include "settings/LevelUpFX.h"
 #include "settings/LocalizedText.h"
 #include "settings/MenuBarView.h"
 #include "settings/TabButtonS.h"
 #include "settings/TabGroup.h"
+#include "stats/ButtonTimer.h"
 
 namespace rw {
 namespace {
@@ -466,6 +468,51 @@ SummonButtons* BuildSummonButton(GameObject* row, const SummonButtonData& data, 
     return summon;
 }
 
+// A bonus summon between the odds and the paid buttons: free cards through its reward button, then a wait
+// that survives restarts, shown in the button's place.
+void BuildBonusSummon(GameObject* row, const SummonButtonData& data, Localization& words, SummonMainPanelUI* panel,
+                      CardScreensView& view) {
+    const std::string n = Name(data.cardCategory);
+    constexpr float kX = 168 + 220 + Theme::spacing;
+    constexpr float kWide = kInner - 360 - Theme::padding - Theme::spacing - kX;
+    Button* button = LocalizedButton(row, "SummonBonus_" + n, words, kSummon, "summon_free", Theme::accent);
+    PlaceAt(button, kX, 124, kWide, Theme::minTouchTarget);
+    Text* label = ButtonLabel(button);
+    label->alignment = TextAnchor::MiddleLeft;
+    label->color = Theme::background;
+    label->bold = true;
+    UIFactory::RectOf(label)->Stretch(Theme::spacing, 0, 64, 0);
+    Text* amount =
+        Label(button->gameObject(), "Amount", Theme::smallFontSize, TextAnchor::MiddleRight, Theme::background);
+    amount->text = "x" + std::to_string(data.summonAmount);
+    amount->bold = true;
+    UIFactory::RectOf(amount)->Stretch(0, 0, Theme::spacing, 0);
+
+    Image* waiting = UIFactory::CreatePanel(row, "SummonBonusWaiting_" + n, Theme::panelLight);
+    PlaceAt(waiting, kX, 124, kWide, Theme::minTouchTarget);
+    waiting->raycastTarget = false;
+    Text* clock =
+        Label(waiting->gameObject(), "Time", Theme::smallFontSize, TextAnchor::MiddleCenter, Theme::textMuted);
+    UIFactory::RectOf(clock)->Stretch(0, 0, 0, 0);
+
+    auto* timer = row->AddComponent<ButtonTimer>();
+    timer->button = button;
+    timer->countdown = clock;
+    timer->countdownTime = data.cooldownSeconds;
+    timer->isActive = waiting->gameObject();
+    timer->isNotActive = button->gameObject();
+    auto* reward = button->gameObject()->AddComponent<RewardedAdsButton>();
+    reward->_showAdButton = button;
+    reward->isSummon = true;
+    reward->useButtonEvent = true;
+    reward->buttonTimer = timer;
+    reward->summonBonus = [panel, &data] {
+        panel->SummonButtonPressed(data.cardCategory, data.summonAmount, data.summonCost, true);
+    };
+    view.bonusSummons.push_back(reward);
+    view.bonusSummonTimers.push_back(timer);
+}
+
 void BuildPortalRow(GameObject* list, const CategoryTab& content, Localization& words, PlayerData& player,
                     SummonMainPanelUI* panel, CardScreensView& view) {
     const CardCategoryEnum category = content.category;
@@ -503,9 +550,15 @@ void BuildPortalRow(GameObject* list, const CategoryTab& content, Localization& 
     const AppDatabase_SO* database = DatabaseController::instance ? DatabaseController::instance->AppDatabase : nullptr;
     if (!database) return;
     float y = 12;
+    bool bonus = false;
     for (const SummonButtonData& data : database->summonButtons) {
-        // A bonus summon is offered by its reward button, not on the portal.
-        if (data.cardCategory != category || data.isAD || y > kRowHeight - Theme::minTouchTarget) continue;
+        if (data.cardCategory != category) continue;
+        if (data.isAD) {
+            if (!bonus) BuildBonusSummon(row, data, words, panel, view);
+            bonus = true;
+            continue;
+        }
+        if (y > kRowHeight - Theme::minTouchTarget) continue;
         view.summonButtons.push_back(BuildSummonButton(row, data, y, words, player, panel));
         y += Theme::minTouchTarget + Theme::spacing;
     }

@@ -12,6 +12,7 @@ class Localization;
 
 namespace rw {
 
+class ButtonTimer;
 class CardDetailsPanelUIController;
 class CardEquipPanelUIController;
 class CardInventoryUIController;
@@ -19,6 +20,7 @@ class IndicationUI;
 class LevelUpAllPanelUI;
 class MenuBarView;
 class PlayerData;
+class RewardedAdsButton;
 class SceneUIController;
 class SelectedCardViewUI;
 class SummonButtons;
@@ -36,6 +38,8 @@ struct CardScreensView {
     std::array<IndicationUI*, kCardCategoryCount> markers{};
     std::array<SummonPortalDetailsUI*, kCardCategoryCount> portals{};
     std::vector<SummonButtons*> summonButtons;
+    std::vector<RewardedAdsButton*> bonusSummons;  // one per portal with a bonus button, in category order
+    std::vector<ButtonTimer*> bonusSummonTimers;   // their waits, saved after the idle economy's timers
     SummonMainPanelUI* summonPanel = nullptr;
     CardDetailsPanelUIController* cardDetails = nullptr;
     CardEquipPanelUIController* slotPicker = nullptr;

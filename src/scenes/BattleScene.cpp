@@ -99,6 +99,7 @@
 #include "settings/ScreenLayers.h"
 #include "settings/TabButtonS.h"
 #include "settings/VolumeFadeIn.h"
+#include "stats/ButtonTimer.h"
 #include "stats/UpgradePanelView.h"
 #include "stats/UpgradesAllDataSingleton.h"
 
@@ -668,7 +669,9 @@ bool BuildCards(Battle& b) {
 }
 
 // Loads the save file or begins a new game as the component wakes, before the battle's first frame.
-void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle) {
+// `bonusTimers` come after the idle economy's timers, whose save keys are numbered by position.
+void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle,
+               const std::vector<ButtonTimer*>& bonusTimers) {
     GameObject* object = b.scene.CreateGameObject("SaveAndLoad");
     object->SetActive(false);
     auto* save = object->AddComponent<SaveAndLoad>();
@@ -705,6 +708,7 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle) {
                                         std::vector<Potions*>(idle.potions.begin(), idle.potions.end()),
                                         idle.potionRefill, save->clock));
     save->buttonTimers = idle.buttonTimers;
+    save->buttonTimers.insert(save->buttonTimers.end(), bonusTimers.begin(), bonusTimers.end());
     save->SetSection(Slot::Generators, std::make_unique<GeneratorsSaveSection>(&b.idle->generators, idle.timeBoost));
     object->SetActive(true);
 }
@@ -868,7 +872,7 @@ void AddFeatures(Battle& b) {
                                                    .stats = b.stats,
                                                    .assets = b.idle,
                                                    .backButton = menu.backButton});
-    BuildSave(b, *worlds, idle);
+    BuildSave(b, *worlds, idle, cardScreens.bonusSummonTimers);
     BuildMusic(b);
     RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));
     WireBackKey(b, *menu.backButton, *worlds, *stages, *rating);

@@ -179,6 +179,24 @@ TEST_F(CardScreensTest, SummonButtonsNeedTheGems) {
     EXPECT_FALSE(Shown("SummonResultsPopup"));
 }
 
+// The bonus button summons for nothing, counts as a summon, then waits out its cooldown in its place.
+TEST_F(CardScreensTest, ABonusSummonIsFreeThenWaits) {
+    Player().premiumCurrency = 0;
+    Press("SummonTab");
+    ASSERT_TRUE(Clickable("SummonBonus_Armor"));
+    EXPECT_FALSE(Shown("SummonBonusWaiting_Armor"));
+    Press("SummonBonus_Armor");
+    EXPECT_DOUBLE_EQ(Player().premiumCurrency, 0);
+    EXPECT_EQ(Player().armorSummons, 1);
+    EXPECT_TRUE(Shown("SummonedCard_5"));
+    EXPECT_FALSE(Shown("SummonedCard_6"));
+    Back();
+    EXPECT_FALSE(Shown("SummonBonus_Armor"));
+    EXPECT_TRUE(Shown("SummonBonusWaiting_Armor"));
+    EXPECT_EQ(TextOf("SummonBonusWaiting_Armor/Time").rfind("3:59:5", 0), 0u);  // four hours, a second or two gone
+    EXPECT_TRUE(Shown("SummonBonus_Weapon"));  // each portal waits on its own
+}
+
 TEST_F(CardScreensTest, OnlyALaterSummonTagsNewCards) {
     Player().premiumCurrency = 100;
     Press("SummonTab");
