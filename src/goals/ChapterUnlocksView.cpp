@@ -107,6 +107,7 @@ ChapterUnlocks* BuildChapterUnlocks(platform::Scene& scene, const ChapterUnlockL
     BuildPopup(scene, *unlocks, links);
     unlocks->BindTab(ChapterUnlocks::Feature::Dungeons, links.dungeonTab);
     unlocks->BindTab(ChapterUnlocks::Feature::Summon, links.summonTab);
+    unlocks->BindTab(ChapterUnlocks::Feature::Resurgence, links.resurgenceTab);
     for (const auto& [feature, over] : links.covered) {
         if (!over) continue;
         const auto [block, label] = BuildCover(*unlocks, feature, over);

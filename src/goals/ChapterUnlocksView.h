@@ -24,6 +24,7 @@ struct ChapterUnlockLinks {
     BackButtonManager* backButton = nullptr;  // the requirement pop-up's close button joins it
     TabButtonS* dungeonTab = nullptr;
     TabButtonS* summonTab = nullptr;
+    TabButtonS* resurgenceTab = nullptr;  // the Power tab: abilities and the rank ladder
     DungeonManager* dungeonManager = nullptr;
     std::vector<Dungeon*> dungeons;  // each gets a cover by its reward kind; the standard one opens with the tab
     // Other controls covered while their feature is locked (the skill and companion portals).

@@ -849,6 +849,7 @@ void AddFeatures(Battle& b) {
                                   .backButton = menu.backButton,
                                   .dungeonTab = menu.tab(MenuBarView::Page::Dungeons),
                                   .summonTab = menu.tab(MenuBarView::Page::Summon),
+                                  .resurgenceTab = menu.tab(MenuBarView::Page::Resurgence),
                                   .dungeonManager = b.dungeonScreens.manager,
                                   .dungeons = b.dungeonScreens.dungeons,
                                   .covered = PortalCovers(cardScreens)});

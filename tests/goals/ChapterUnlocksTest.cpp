@@ -215,5 +215,27 @@ TEST_F(ChapterUnlocksSceneTest, SkillAndCompanionPortalsOpenAtTheirPoints) {
     EXPECT_FALSE(Shown("SkillsLockedBlock"));
 }
 
+// The Power tab (abilities and the rank ladder) opens with the fourth world.
+TEST_F(ChapterUnlocksSceneTest, ThePowerTabOpensAtItsPoint) {
+    EXPECT_TRUE(scene.Find("ResurgenceTab")->GetComponent<TabButtonS>()->isLocked);
+    EXPECT_EQ(TabPart("ResurgenceTab", "Locked/Requirement")->GetComponent<platform::Text>()->text, "Stage\n4 - 1");
+    Tap("ResurgenceTab");
+    scene.Tick(1);
+    ASSERT_TRUE(Shown("SlotLockedIndication"));
+    EXPECT_FALSE(Shown("ResurgencePage"));
+    EXPECT_EQ(scene.Find("SlotRequirementText")->GetComponent<platform::Text>()->text, "Reach stage 4 - 1");
+    Tap("SlotLockedCloseButton");
+    scene.Tick(1);
+
+    Player().ReachedWorld = 4;
+    Player().ReachedChapter = 1;
+    GameEvents::NextWorld.Raise();
+    scene.Tick(1);
+    EXPECT_FALSE(scene.Find("ResurgenceTab")->GetComponent<TabButtonS>()->isLocked);
+    Tap("ResurgenceTab");
+    scene.Tick(1);
+    EXPECT_TRUE(Shown("ResurgencePage"));
+}
+
 }  // namespace
 }  // namespace rw
