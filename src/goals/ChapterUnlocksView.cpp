@@ -45,8 +45,7 @@ std::optional<ChapterUnlocks::DungeonType> TypeOf(const Dungeon& dungeon) {
     return std::nullopt;
 }
 
-void BuildPopup(platform::Scene& scene, ChapterUnlocks& unlocks, const ChapterUnlockLinks& links) {
-    GameObject* canvas = UIFactory::CreateCanvas(scene, "Unlock Popups", kPopupOrder)->gameObject();
+void BuildPopup(GameObject* canvas, ChapterUnlocks& unlocks, const ChapterUnlockLinks& links) {
     GameObject* root = nullptr;
     GameObject* card = PopupBuilder::Modal(canvas, "SlotLockedIndication", kPopupSize, root);
     platform::Text* header = UIFactory::CreateLabel(card, "Header", "", Theme::headerFontSize);
@@ -67,6 +66,31 @@ void BuildPopup(platform::Scene& scene, ChapterUnlocks& unlocks, const ChapterUn
     PopupBuilder::CloseWith(close, root, links.backButton);
     unlocks.SlotLockedIndication = root;
     unlocks.SlotRequirementText = text;
+}
+
+// Companion summoning reached during play: one word on the companion towers. A save already past the
+// point opens it silently.
+void BuildTowerInfoPopup(GameObject* canvas, ChapterUnlocks& unlocks, const ChapterUnlockLinks& links) {
+    constexpr platform::Vector2 kSize{720, 420};
+    GameObject* root = nullptr;
+    GameObject* card = PopupBuilder::Modal(canvas, "TowerInfoPopup", kSize, root);
+    platform::Text* header = UIFactory::CreateLabel(card, "Header", "", Theme::headerFontSize);
+    header->bold = true;
+    UIFactory::RectOf(header)->Place({0.5f, 0}, {0, 24}, {kSize.x - 2 * Theme::padding, 70});
+    platform::Text* text = UIFactory::CreateLabel(card, "Text", "", Theme::bodyFontSize);
+    UIFactory::RectOf(text)->Place({0.5f, 0}, {0, 104}, {kSize.x - 2 * Theme::padding, 180});
+    platform::Button* ok = UIFactory::CreateButton(card, "TowerInfoOkButton", "", Theme::button);
+    UIFactory::RectOf(ok)->Place({0.5f, 1}, {0, -24}, {240, 84});
+    if (links.localization) {
+        LocalizedText::Attach(*header, *links.localization, "Popups", "tower_info_title");
+        LocalizedText::Attach(*text, *links.localization, "Popups", "tower_info_text");
+        LocalizedText::Attach(*ok->gameObject()->Find("Label")->GetComponent<platform::Text>(), *links.localization,
+                              "Main", "close");
+    }
+    PopupBuilder::CloseWith(ok, root, links.backButton);
+    unlocks.OnUnlocked(ChapterUnlocks::Feature::Companions).Add(&unlocks, [root](bool isStart, bool justReached) {
+        if (!isStart && justReached) root->SetActive(true);
+    });
 }
 
 // A cover over a control while its feature is locked; pressing it explains the lock.
@@ -104,7 +128,9 @@ ChapterUnlocks* BuildChapterUnlocks(platform::Scene& scene, const ChapterUnlockL
     unlocks->playerData = links.playerData;
     unlocks->localization = links.localization;
     unlocks->dungeonManager = links.dungeonManager;
-    BuildPopup(scene, *unlocks, links);
+    GameObject* canvas = UIFactory::CreateCanvas(scene, "Unlock Popups", kPopupOrder)->gameObject();
+    BuildPopup(canvas, *unlocks, links);
+    BuildTowerInfoPopup(canvas, *unlocks, links);
     unlocks->BindTab(ChapterUnlocks::Feature::Dungeons, links.dungeonTab);
     unlocks->BindTab(ChapterUnlocks::Feature::Summon, links.summonTab);
     unlocks->BindTab(ChapterUnlocks::Feature::Resurgence, links.resurgenceTab);

@@ -60,6 +60,7 @@ public:
           clearedOk_(ButtonNamed(scene, "DungeonClearedOk")),
           failedOk_(ButtonNamed(scene, "DungeonFailedOk")),
           claimWorldReward_(ButtonNamed(scene, "ClaimButton")),
+          towerInfoOk_(ButtonNamed(scene, "TowerInfoOkButton")),
           dungeonsTab_(scene.Find("DungeonsTab")),
           playDungeons_(playDungeons) {
         if (!DungeonManager::Instance) return;
@@ -77,6 +78,7 @@ public:
     void ChapterReached() { beaten_.clear(); }
 
     void Act() const {
+        Press(towerInfoOk_);  // the word on companion towers covers the screen once
         Press(revive_);
         Press(fightBoss_);
         Press(claimWorldReward_);  // a completed world's reward waits for its claim, and the next world's waves too
@@ -129,6 +131,7 @@ private:
     platform::Button* clearedOk_;
     platform::Button* failedOk_;
     platform::Button* claimWorldReward_;
+    platform::Button* towerInfoOk_;
     platform::GameObject* dungeonsTab_;
     bool playDungeons_;
     std::map<int32_t, platform::Button*> startButtons_;

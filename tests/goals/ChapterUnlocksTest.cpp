@@ -170,6 +170,8 @@ TEST_F(ChapterUnlocksSceneTest, ChapterAdvancesOpenTheTabAndThenEachDungeon) {
     EXPECT_FALSE(scene.Find("DungeonsTab")->GetComponent<TabButtonS>()->isLocked);
     EXPECT_TRUE(DungeonWithId(1).unlocked);
     EXPECT_FALSE(gem.unlocked);
+    Tap("TowerInfoOkButton");  // companions open at the same stage
+    scene.Tick(1);
 
     Tap("DungeonsTab");
     scene.Tick(1);
@@ -235,6 +237,22 @@ TEST_F(ChapterUnlocksSceneTest, ThePowerTabOpensAtItsPoint) {
     Tap("ResurgenceTab");
     scene.Tick(1);
     EXPECT_TRUE(Shown("ResurgencePage"));
+}
+
+// Reaching companion summoning during play tells of the companion towers once; a later check does not.
+TEST_F(ChapterUnlocksSceneTest, CompanionsReachedInPlayShowTheTowerPopupOnce) {
+    EXPECT_FALSE(Shown("TowerInfoPopup"));
+    Player().ReachedChapter = 3;
+    GameEvents::NextChapter.Raise();
+    scene.Tick(1);
+    ASSERT_TRUE(Shown("TowerInfoPopup"));
+    platform::EventSystem::Instance->KeyDown(platform::Key::Back);
+    scene.Tick(1);
+    EXPECT_FALSE(Shown("TowerInfoPopup"));
+    Player().ReachedChapter = 4;
+    GameEvents::NextChapter.Raise();
+    scene.Tick(1);
+    EXPECT_FALSE(Shown("TowerInfoPopup"));
 }
 
 }  // namespace
