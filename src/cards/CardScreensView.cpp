@@ -410,6 +410,10 @@ void BuildCardsPage(GameObject* area, const MenuBarView& menu, Localization& wor
     TabButtonS* cardsTab = menu.tab(MenuBarView::Page::Cards);
     GameObject* gearDot = MarkerDot(cardsTab->gameObject(), "GearMarker", -10, 10);
     GameObject* backupDot = MarkerDot(cardsTab->gameObject(), "BackupMarker", -44, 10);
+    GameObject* slotBadge = MarkerDot(cardsTab->gameObject(), "SlotUnlockedIndication", -78, 10);
+    slotBadge->GetComponent<Image>()->color = Theme::accent;
+    cardsTab->onTabSelected.Add(cardsTab, [slotBadge] { slotBadge->SetActive(false); });
+    view.slotUnlockedBadge = slotBadge;
     for (size_t i = 0; i < kCategoryTabs.size(); ++i) {
         const CardCategoryEnum category = kCategoryTabs[i].category;
         GameObject* levelUpAllDot = nullptr;

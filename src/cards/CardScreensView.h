@@ -38,8 +38,9 @@ struct CardScreensView {
     std::array<IndicationUI*, kCardCategoryCount> markers{};
     std::array<SummonPortalDetailsUI*, kCardCategoryCount> portals{};
     std::vector<SummonButtons*> summonButtons;
-    std::vector<RewardedAdsButton*> bonusSummons;  // one per portal with a bonus button, in category order
-    std::vector<ButtonTimer*> bonusSummonTimers;   // their waits, saved after the idle economy's timers
+    platform::GameObject* slotUnlockedBadge = nullptr;  // on the Cards tab until the tab is opened
+    std::vector<RewardedAdsButton*> bonusSummons;       // one per portal with a bonus button, in category order
+    std::vector<ButtonTimer*> bonusSummonTimers;        // their waits, saved after the idle economy's timers
     SummonMainPanelUI* summonPanel = nullptr;
     CardDetailsPanelUIController* cardDetails = nullptr;
     CardEquipPanelUIController* slotPicker = nullptr;

@@ -5,6 +5,7 @@
 #include "core/GameEvents.h"
 #include "core/GameEventsAbz.h"
 #include "core/PlayerData.h"
+#include "platform/GameObject.h"
 #include "services/ConfigManager.h"
 
 namespace rw {
@@ -28,10 +29,13 @@ platform::Routine CardSlotUnlocker::AfterRemoteUnlockPoints() {
 }
 
 void CardSlotUnlocker::UnlockAndAnnounce() {
-    if (UnlockReachedSlots()) GameEventsAbz::OnPlayerDataChanged.Raise();
+    bool skillOpened = false;
+    if (!UnlockReachedSlots(&skillOpened)) return;
+    if (skillOpened && UnlockedIndication) UnlockedIndication->SetActive(true);
+    GameEventsAbz::OnPlayerDataChanged.Raise();
 }
 
-bool CardSlotUnlocker::UnlockReachedSlots() {
+bool CardSlotUnlocker::UnlockReachedSlots(bool* skillOpened) {
     if (!playerData) return false;
     bool opened = false;
     int32_t lastCompanion = 0;
@@ -41,6 +45,7 @@ bool CardSlotUnlocker::UnlockReachedSlots() {
             if (!slot.IsUnlocked && slot.IsReachedBy(playerData->ReachedWorld, playerData->ReachedChapter)) {
                 slot.IsUnlocked = true;
                 opened = true;
+                if (skillOpened && slots == &skillSlots) *skillOpened = true;
             }
             if (slots == &companionSlots && slot.IsUnlocked) lastCompanion = static_cast<int32_t>(i) + 1;
         }

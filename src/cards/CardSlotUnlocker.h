@@ -6,6 +6,10 @@
 
 namespace rw {
 
+namespace platform {
+class GameObject;
+}
+
 class CardSlot_SO;
 class PlayerData;
 class TowerSwitch;
@@ -20,15 +24,19 @@ public:
     std::vector<CardSlot_SO*> companionSlots;
     PlayerData* playerData = nullptr;    // required
     TowerSwitch* towerSwitch = nullptr;  // optional
+    // A badge shown when a skill slot opens during play (not for slots a start finds open); optional.
+    platform::GameObject* UnlockedIndication = nullptr;
 
     // True when some slot opened.
-    bool UnlockReachedSlots();
+    bool UnlockReachedSlots() { return UnlockReachedSlots(nullptr); }
 
 protected:
     void Start() override;
     void OnDisable() override;
 
 private:
+    // `skillOpened`, when given, tells whether a skill slot was among them.
+    bool UnlockReachedSlots(bool* skillOpened);
     platform::Routine AfterRemoteUnlockPoints();
     void UnlockAndAnnounce();
 };

@@ -11,6 +11,7 @@
 #include "abilities/AbilityScreenView.h"
 #include "cards/AppDatabase_SO.h"
 #include "cards/CardScreensView.h"
+#include "cards/CardSlotUnlocker.h"
 #include "cards/CardSystem.h"
 #include "cards/DatabaseController.h"
 #include "cards/SummonPortalDetailsUI.h"
@@ -841,6 +842,7 @@ void AddFeatures(Battle& b) {
         BuildMenuBar(platform::UIFactory::CreateSafeArea(menus)->gameObject(), b.camera, b.words(), &b.services.app);
     BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
     const CardScreensView cardScreens = BuildCardScreens(menu, b.hud.screen, b.words(), b.playerData());
+    if (b.cards.unlocker) b.cards.unlocker->UnlockedIndication = cardScreens.slotUnlockedBadge;
     BuildDungeons(b, menu);
     BuildAbilities(b, menu);
     BuildGoals(b, menu);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/GameEvents.h"
+
 #include <optional>
 #include <string>
 
@@ -194,7 +196,17 @@ TEST_F(CardScreensTest, ABonusSummonIsFreeThenWaits) {
     EXPECT_FALSE(Shown("SummonBonus_Armor"));
     EXPECT_TRUE(Shown("SummonBonusWaiting_Armor"));
     EXPECT_EQ(TextOf("SummonBonusWaiting_Armor/Time").rfind("3:59:5", 0), 0u);  // four hours, a second or two gone
-    EXPECT_TRUE(Shown("SummonBonus_Weapon"));  // each portal waits on its own
+    EXPECT_TRUE(Shown("SummonBonus_Weapon"));                                   // each portal waits on its own
+}
+
+// A skill slot opening in play badges the Cards tab until the player looks; a start finds slots silently.
+TEST_F(CardScreensTest, ASkillSlotOpenedInPlayBadgesTheCardsTab) {
+    EXPECT_FALSE(Shown("SlotUnlockedIndication"));
+    GameEvents::NextChapter.Raise();  // the fixture's chapter 10 lies past the second skill slot's point
+    scene.Tick(0.1f);
+    EXPECT_TRUE(Shown("SlotUnlockedIndication"));
+    Press("CardsTab");
+    EXPECT_FALSE(Shown("SlotUnlockedIndication"));
 }
 
 TEST_F(CardScreensTest, OnlyALaterSummonTagsNewCards) {
