@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/GameEvents.h"
+#include "core/PlayerData.h"
 #include "dungeons/Dungeon.h"
 #include "dungeons/DungeonCardUI.h"
 #include "goals/ChapterUnlocks.h"
@@ -17,6 +19,7 @@
 #include "settings/LocalizedText.h"
 #include "settings/PopupBuilder.h"
 #include "settings/ScreenLayers.h"
+#include "settings/TabButtonS.h"
 
 namespace rw {
 namespace {
@@ -93,6 +96,55 @@ void BuildTowerInfoPopup(GameObject* canvas, ChapterUnlocks& unlocks, const Chap
     });
 }
 
+// A round marker on a tab, hidden until shown.
+GameObject* TabMarker(TabButtonS* tab, const std::string& name) {
+    platform::Image* dot = UIFactory::CreatePanel(tab->gameObject(), name, Theme::accent);
+    dot->raycastTarget = false;
+    dot->cornerRadius = 14;
+    dot->outlineColor = Theme::text;
+    dot->outlineWidth = 3;
+    UIFactory::RectOf(dot)->Place({0, 0}, {10, 10}, {28, 28});
+    UIFactory::RectOf(dot)->pivot = {0, 0};
+    dot->gameObject()->SetActive(false);
+    return dot->gameObject();
+}
+
+// Until the first companion is summoned, the open companion portal glows and the Summon tab is marked
+// (the mark goes once the tab is opened).
+void BuildCompanionHighlights(ChapterUnlocks& unlocks, const ChapterUnlockLinks& links, GameObject* portal) {
+    if (!portal || !links.summonTab || !links.playerData) return;
+    platform::Image* glow = UIFactory::CreatePanel(portal, "CompanionsBlockGlow", Color(0, 0, 0, 0));
+    glow->raycastTarget = false;
+    glow->outlineColor = Theme::accent;
+    glow->outlineWidth = 6;
+    UIFactory::RectOf(glow)->Stretch(0, 0, 0, 0);
+    GameObject* glowObject = glow->gameObject();
+    glowObject->SetActive(false);
+    GameObject* mark = TabMarker(links.summonTab, "CompanionsTabbarIndication");
+    PlayerData* player = links.playerData;
+    unlocks.OnUnlocked(ChapterUnlocks::Feature::Companions).Add(&unlocks, [player, glowObject, mark](bool, bool) {
+        const bool never = player->companionSummons == 0;
+        if (glowObject->activeSelf() != never) mark->SetActive(never);
+        glowObject->SetActive(never);
+    });
+    links.summonTab->onTabSelected.Add(&unlocks, [mark] { mark->SetActive(false); });
+    GameEvents::SummonCompanions.Add(&unlocks, [glowObject, mark](int32_t) {
+        glowObject->SetActive(false);
+        mark->SetActive(false);
+    });
+}
+
+// Until the abilities' introduction is done, the open Power tab is marked; opening it starts the introduction.
+void BuildResurgenceIndicator(ChapterUnlocks& unlocks, const ChapterUnlockLinks& links) {
+    if (!links.resurgenceTab || !links.playerData) return;
+    GameObject* mark = TabMarker(links.resurgenceTab, "ResurgenceIndicator");
+    PlayerData* player = links.playerData;
+    unlocks.OnUnlocked(ChapterUnlocks::Feature::Resurgence).Add(&unlocks, [player, mark](bool, bool) {
+        mark->SetActive(!player->apexTutorialCleared);
+    });
+    links.resurgenceTab->onTabSelected.Add(&unlocks, [mark] { mark->SetActive(false); });
+}
+
 // A cover over a control while its feature is locked; pressing it explains the lock.
 std::pair<GameObject*, platform::Text*> BuildCover(ChapterUnlocks& unlocks, ChapterUnlocks::Feature feature,
                                                    GameObject* over) {
@@ -131,11 +183,13 @@ ChapterUnlocks* BuildChapterUnlocks(platform::Scene& scene, const ChapterUnlockL
     GameObject* canvas = UIFactory::CreateCanvas(scene, "Unlock Popups", kPopupOrder)->gameObject();
     BuildPopup(canvas, *unlocks, links);
     BuildTowerInfoPopup(canvas, *unlocks, links);
+    BuildResurgenceIndicator(*unlocks, links);
     unlocks->BindTab(ChapterUnlocks::Feature::Dungeons, links.dungeonTab);
     unlocks->BindTab(ChapterUnlocks::Feature::Summon, links.summonTab);
     unlocks->BindTab(ChapterUnlocks::Feature::Resurgence, links.resurgenceTab);
     for (const auto& [feature, over] : links.covered) {
         if (!over) continue;
+        if (feature == ChapterUnlocks::Feature::Companions) BuildCompanionHighlights(*unlocks, links, over);
         const auto [block, label] = BuildCover(*unlocks, feature, over);
         unlocks->BindLockedBlock(feature, block, label);
     }

@@ -255,5 +255,34 @@ TEST_F(ChapterUnlocksSceneTest, CompanionsReachedInPlayShowTheTowerPopupOnce) {
     EXPECT_FALSE(Shown("TowerInfoPopup"));
 }
 
+// Open but never used: the companion portal glows and the Summon tab is marked until the player looks and
+// summons; the Power tab is marked until its introduction is opened.
+TEST_F(ChapterUnlocksSceneTest, NewlyOpenFeaturesAreMarkedUntilUsed) {
+    EXPECT_FALSE(Shown("CompanionsTabbarIndication"));
+    Player().ReachedChapter = 3;
+    GameEvents::NextChapter.Raise();
+    scene.Tick(1);
+    Tap("TowerInfoOkButton");
+    scene.Tick(1);
+    EXPECT_TRUE(Shown("CompanionsTabbarIndication"));
+    Tap("SummonTab");
+    scene.Tick(1);
+    EXPECT_FALSE(Shown("CompanionsTabbarIndication"));
+    EXPECT_TRUE(Shown("CompanionsBlockGlow"));
+    Player().companionSummons = 1;  // as a summon counts it
+    GameEvents::SummonCompanions.Raise(8);
+    EXPECT_FALSE(Shown("CompanionsBlockGlow"));
+    GameEvents::NextChapter.Raise();
+    scene.Tick(1);
+    EXPECT_FALSE(Shown("CompanionsTabbarIndication"));
+
+    EXPECT_FALSE(Shown("ResurgenceIndicator"));
+    Player().ReachedWorld = 4;
+    Player().ReachedChapter = 1;
+    GameEvents::NextWorld.Raise();
+    scene.Tick(1);
+    EXPECT_TRUE(Shown("ResurgenceIndicator"));
+}
+
 }  // namespace
 }  // namespace rw
