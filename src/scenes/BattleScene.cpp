@@ -54,6 +54,7 @@
 #include "platform/FilePrefs.h"
 #include "platform/JsonSaveFile.h"
 #include "platform/Log.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Paths.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Scene.h"
@@ -74,6 +75,7 @@
 #include "rewards/ChapterPassSaveSection.h"
 #include "rewards/ChapterPassView.h"
 #include "rewards/RatePopup.h"
+#include "rewards/RedeemCodesSaveSection.h"
 #include "save/ButtonTimersSaveSection.h"
 #include "save/CardSlotsSaveSection.h"
 #include "save/FreeGemSaveSection.h"
@@ -95,8 +97,11 @@
 #include "settings/AudioManager.h"
 #include "settings/AudioSource.h"
 #include "settings/BackButtonManager.h"
+#include "settings/GraphicsSaveSection.h"
 #include "settings/MenuBarView.h"
 #include "settings/ScreenLayers.h"
+#include "settings/SettingsScreenView.h"
+#include "settings/SoundController.h"
 #include "settings/TabButtonS.h"
 #include "settings/VolumeFadeIn.h"
 #include "stats/UpgradePanelView.h"
@@ -230,6 +235,9 @@ struct Battle {
     GoalDefinitions goals{};
     GoalsScreens goalScreens{};
     ChapterPass chapterPass{};
+    std::vector<platform::ParticleSystem*> particles{};  // the effects' emitters, switched by the graphics level
+    SettingsScreen settingsScreen{};
+    SettingsLinks settingsLinks{};
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -328,6 +336,9 @@ bool LoadData(Battle& b) {
     std::optional<GoalDefinitions> goals = GoalDefinitions::Load(b.DataFile("goals.json"));
     if (goals) b.goals = std::move(*goals);
     ok = goals.has_value() && ok;
+    std::optional<SettingsLinks> settingsLinks = SettingsLinks::Load(b.DataFile("settings.json"));
+    if (settingsLinks) b.settingsLinks = std::move(*settingsLinks);
+    ok = settingsLinks.has_value() && ok;
     return ok && CheckSpawnAmounts(b, spawner);
 }
 
@@ -408,8 +419,12 @@ void BuildPools(Battle& b) {
     b.towerNumbers = AddNumbers(b, "Tower Damage Number", kTowerNumber, s.numberSize);
     ObjectPooler* hits = AddPool(b, BattleWorld::Burst("Hit Burst", kHitBurst, 0.2f, 1.2f, 0.22f));
     b.towerHits = AddPool(b, BattleWorld::Burst("Tower Hit Burst", kTowerHitBurst, 0.3f, 1.8f, 0.3f));
-    b.scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>()->DeathFX =
-        AddPool(b, BattleWorld::Burst("Death Burst", kDeathBurst, 0.5f, 3, 0.45f));
+    ObjectPooler* deaths = AddPool(b, BattleWorld::Burst("Death Burst", kDeathBurst, 0.5f, 3, 0.45f));
+    b.scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>()->DeathFX = deaths;
+    // The bursts live under their pools' containers, whose emitters the graphics level switches.
+    for (ObjectPooler* bursts : {hits, b.towerHits, deaths}) {
+        b.particles.push_back(bursts->Container()->AddComponent<platform::ParticleSystem>());
+    }
     b.towerShots = AddPool(b, BattleWorld::DressProjectile(s.ProjectilePrefab("Tower Shot", s.towerProjectile),
                                                            {kTowerShotCore, kTowerShotGlow, kTowerShotTrail},
                                                            {kCriticalCore, kCriticalGlow, kCriticalTrail}, hits));
@@ -589,6 +604,7 @@ void BuildMusic(Battle& b) {
     object->AddComponent<AudioConfigurationChangeHandler>(&b.services.audio)->soundtrack = music;
     object->SetActive(true);
     if (!b.playerData().musicOff) music->Play();
+    if (b.settingsScreen.sound) b.settingsScreen.sound->soundtrack = music;
 }
 
 // The world rewards and the worlds' colours; the chapter advance hands new worlds over to them.
@@ -706,6 +722,8 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle) {
                                         idle.potionRefill, save->clock));
     save->buttonTimers = idle.buttonTimers;
     save->SetSection(Slot::Generators, std::make_unique<GeneratorsSaveSection>(&b.idle->generators, idle.timeBoost));
+    save->SetSection(Slot::Graphics, std::make_unique<GraphicsSaveSection>(*b.settingsScreen.graphics));
+    save->SetSection(Slot::RedeemCodes, std::make_unique<RedeemCodesSaveSection>(*b.settingsScreen.redeem));
     object->SetActive(true);
 }
 
@@ -829,6 +847,22 @@ std::vector<std::pair<ChapterUnlocks::Feature, GameObject*>> PortalCovers(const 
             {ChapterUnlocks::Feature::Companions, portal(CardCategoryEnum::Companion)}};
 }
 
+// The settings pop-up behind the HUD's gear, its links from the authored settings file.
+void BuildSettings(Battle& b, const MenuBarView& menu) {
+    SettingsScreenLinks links;
+    links.hudScreen = b.hud.screen;
+    links.localization = &b.words();
+    links.prefs = &b.services.prefs;
+    links.app = &b.services.app;
+    links.audio = &b.services.audio;
+    links.camera = b.camera;
+    links.playerData = &b.playerData();
+    links.backButton = menu.backButton;
+    links.particleSystems = b.particles;
+    links.links = b.settingsLinks;
+    b.settingsScreen = BuildSettingsScreen(b.scene, links);
+}
+
 // The features around the battle, one line each, in the order they draw.
 void AddFeatures(Battle& b) {
     BuildSkillBattle(b);  // under the menu's pages
@@ -868,6 +902,7 @@ void AddFeatures(Battle& b) {
                                                    .stats = b.stats,
                                                    .assets = b.idle,
                                                    .backButton = menu.backButton});
+    BuildSettings(b, menu);
     BuildSave(b, *worlds, idle);
     BuildMusic(b);
     RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));

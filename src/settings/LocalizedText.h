@@ -33,9 +33,15 @@ public:
     void Refresh();
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
+    // Only an awake label listens: one that never woke gets no OnDestroy, which would leave its handler behind.
+    void Subscribe();
+    bool awake_ = false;
+    bool subscribed_ = false;
+
     platform::Text* text_ = nullptr;
     platform::Localization* localization_ = nullptr;
     std::string table_;
