@@ -28,18 +28,19 @@ platform::Button* LocalizedText::CreateButton(platform::GameObject* parent, cons
 }
 
 LocalizedText* LocalizedText::Attach(platform::Text& text, platform::Localization& localization, std::string table,
-                                     std::string key) {
+                                     std::string key, std::vector<std::string> args) {
     auto* localized = text.gameObject()->AddComponent<LocalizedText>();
     localized->text_ = &text;
     localized->localization_ = &localization;
     localized->table_ = std::move(table);
     localized->key_ = std::move(key);
+    localized->args_ = std::move(args);
     if (localized->awake_) localized->Subscribe();
     localized->Refresh();
     return localized;
 }
 
-void LocalizedText::Refresh() { text_->text = localization_->Get(table_, key_); }
+void LocalizedText::Refresh() { text_->text = localization_->Get(table_, key_, args_); }
 
 void LocalizedText::Awake() {
     awake_ = true;

@@ -3,21 +3,29 @@
 #include <memory>
 #include <string>
 
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "TempDir.h"
 #include "combat/UpgradeAnimations.h"
 #include "core/PlayerData.h"
 #include "core/PlayerDataHolder.h"
 #include "platform/Camera.h"
+#include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/MemoryPrefs.h"
 #include "platform/MemorySaveFile.h"
 #include "platform/QualitySettings.h"
 #include "platform/Scene.h"
+#include "platform/TableLocalization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "save/SaveAndLoad.h"
 #include "scenes/BattleScene.h"
+#include "settings/LocalizedText.h"
 
 namespace rw {
 namespace {
@@ -98,6 +106,51 @@ TEST_F(SettingsBattleTest, GraphicsZoomAndSoundChoicesComeBackWithTheSave) {
     EXPECT_EQ(UpgradeAnimations::Instance->zoomLevel, 10);
     EXPECT_EQ(platform::QualitySettings::targetFrameRate, 60);
     EXPECT_EQ(platform::Camera::Main(scenePtr.get())->renderScale, 1);
+}
+
+// Every label of every screen, shown or not at the moment of the change, speaks the new language once it is on
+// screen: a German copy of the English tables marks each of its texts.
+TEST(SettingsLanguageTest, AfterALanguageChangeEveryLabelOfEveryScreenIsInTheNewLanguage) {
+    platform::testing::TempDir dir;
+    const std::filesystem::path english = std::filesystem::path(RW_SOURCE_DIR) / "assets" / "i18n" / "en";
+    for (const auto& entry : std::filesystem::directory_iterator(english)) {
+        nlohmann::json table = *platform::Json::LoadFile(entry.path());
+        for (auto& [key, text] : table.items()) text = "[de]" + text.get<std::string>();
+        platform::testing::TempDir::WriteText(dir / "i18n" / "de" / entry.path().filename().string(), table.dump());
+        std::filesystem::create_directories(dir / "i18n" / "en");
+        std::filesystem::copy_file(entry.path(), dir / "i18n" / "en" / entry.path().filename());
+    }
+    platform::TableLocalization localization(dir / "i18n");
+    platform::MemorySaveFile save;
+    platform::MemoryPrefs prefs;
+    {
+        platform::Scene scene;
+        BattleSceneOptions options;
+        options.saveFile = &save;
+        options.prefs = &prefs;
+        options.localization = &localization;
+        ASSERT_TRUE(BuildBattleScene(scene, options));
+        scene.RunFrames(2);
+        for (platform::Button* button : scene.FindObjectsOfType<platform::Button>()) {
+            if (button->gameObject()->name == "SettingsButton") button->onClick.Raise();
+        }
+        for (platform::Button* button : scene.FindObjectsOfType<platform::Button>()) {
+            if (button->gameObject()->name == "GermanButton") button->onClick.Raise();
+        }
+        ASSERT_EQ(localization.Locale(), "de");
+        // Now every page and pop-up, including those never opened before the change.
+        for (LocalizedText* label : scene.FindObjectsOfType<LocalizedText>(true)) {
+            for (platform::Transform* t = &label->transform(); t; t = t->parent()) t->gameObject()->SetActive(true);
+        }
+        scene.RunFrames(1);
+        size_t labels = 0;
+        for (LocalizedText* label : scene.FindObjectsOfType<LocalizedText>(true)) {
+            const std::string& text = label->GetComponent<platform::Text>()->text;
+            EXPECT_EQ(text.rfind("[de]", 0), 0u) << label->gameObject()->name << ": " << text;
+            ++labels;
+        }
+        EXPECT_GT(labels, 100u);
+    }
 }
 
 }  // namespace
