@@ -5,11 +5,13 @@
 #include "platform/Localization.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
+#include "platform/Prefs.h"
 #include "platform/SceneManager.h"
 #include "platform/sdl/GameHost.h"
 #include "platform/sdl/LaunchOptions.h"
 #include "scenes/BootScene.h"
 #include "scenes/GameServices.h"
+#include "settings/StartSceneLocalization.h"
 
 using rw::platform::Log;
 using rw::platform::sdl::GameHost;
@@ -45,6 +47,10 @@ int main(int argc, char* argv[]) {
         rw::GameServices::Options{.app = &host.app(), .audio = &host.audio(), .configUrl = options.configUrl});
     if (options.locale && !services->localization().SetLocale(*options.locale)) {
         Log::Warning("Unknown locale " + *options.locale + "; keeping " + services->localization().Locale());
+    } else if (options.locale) {
+        // Chosen as on the settings screen, so that the start scene's restore keeps it.
+        services->prefs().SetString(rw::StartSceneLocalization::kLanguageKey, *options.locale);
+        services->prefs().Save();
     }
     host.FollowLocale(services->localization());
 

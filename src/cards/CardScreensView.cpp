@@ -672,7 +672,7 @@ CardSlotUIController* BuildSlotView(GameObject* parent, const std::string& name,
     UIFactory::RectOf(lock)->Place({0.5f, 0}, {0, 40}, {96, 96});
     view->CardLocked = locked->gameObject();
     Text* label = Label(object, "SlotNumber", Theme::smallFontSize, TextAnchor::MiddleCenter);
-    label->text = words.Get(kGear, "slot_label", {std::to_string(position + 1)});
+    LocalizedText::Attach(*label, words, kGear, "slot_label", {std::to_string(position + 1)});
     PlaceAt(label, 0, 186, 190, 52);
     view->Btn_Equip = object->AddComponent<Button>();
     view->Btn_Equip->targetGraphic = panel;

@@ -23,6 +23,17 @@ public:
     // mean something to a shell or a file manager (file:, javascript:, quotes, spaces, $, ;, & …) is refused.
     static bool IsAllowedUrl(std::string_view url);
     static bool IsStoreLink(std::string_view url);
+    // A plain mail address (local@domain, letters, digits and . _ + -), nothing a link could hide in.
+    static bool IsMailAddress(std::string_view address);
+    // "mailto:" + address, with the subject percent-encoded.
+    static std::string MailLink(std::string_view address, std::string_view subject);
+
+    // The one address mail links may go to, a setting of the game (the support address). Anything that is
+    // not a plain address is refused with a line and allows none.
+    bool SetMailAddress(std::string address);
+    const std::string& MailAddress() const { return mailAddress_; }
+    // An allowed web or store link, or a mail link to MailAddress() with at most a subject.
+    bool IsAllowedLink(std::string_view url) const;
     // Refused links are logged and give false.
     bool OpenURL(std::string_view url);
 
@@ -49,6 +60,7 @@ protected:
 private:
     std::string identifier_{kDefaultIdentifier};
     std::string clipboard_;
+    std::string mailAddress_;
     std::function<bool()> reachabilityCheck_;
     bool quitRequested_ = false;
     bool focused_ = true;

@@ -14,6 +14,10 @@ public:
     float orthographicSize = 5;  // half the visible height, in world units
     Color backgroundColor = Color::FromHex(0x20242c);
     Vector3 shake;  // world offset of the view, written by screen shake
+    // The world is drawn at this fraction of the viewport's resolution and scaled up to fill it, with
+    // `bilinear` filtering or nearest pixels; 1 draws at full resolution.
+    float renderScale = 1;
+    bool bilinear = true;
 
     // The live camera on an object tagged "MainCamera", else the first live camera; null when none.
     static Camera* Main(const Scene* scene);

@@ -28,6 +28,7 @@ public:
     std::vector<Vector2> points;  // Polygon (closed), Line (open)
     std::string icon;             // Icon: the name of a procedurally drawn picture
     int32_t sortingOrder = 0;     // higher draws later, on top
+    bool isShadow = false;        // drawn only while QualitySettings has shadows on
 
     // The live renderers of a scene in drawing order (sortingOrder, then enable order).
     static void All(const Scene* scene, std::vector<ShapeRenderer*>& out);

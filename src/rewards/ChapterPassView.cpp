@@ -163,7 +163,8 @@ void BuildTabs(GameObject* screen, BattlePassSwitcher& switcher, platform::Local
             UIFactory::CreateButton(strip->content->gameObject(), "ChapterPassTab" + number, "", Theme::panelLight);
         UIFactory::RectOf(tab)->Place({0, 0.5f}, {0, 0}, {kTabWidth, 110});
         platform::Text* label = tab->gameObject()->Find("Label")->GetComponent<platform::Text>();
-        label->text = words ? words->Get(kTable, "pass_title", {number}) : number;
+        label->text = number;
+        if (words) LocalizedText::Attach(*label, *words, std::string(kTable), "pass_title", {number});
         platform::Image* highlight = UIFactory::CreatePanel(tab->gameObject(), "Selected", kPassColors[pass - 1]);
         highlight->raycastTarget = false;
         UIFactory::RectOf(highlight)->Place({0.5f, 1}, {0, 0}, {kTabWidth - 2 * Theme::padding, 10});

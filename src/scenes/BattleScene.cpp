@@ -55,6 +55,7 @@
 #include "platform/FilePrefs.h"
 #include "platform/JsonSaveFile.h"
 #include "platform/Log.h"
+#include "platform/ParticleSystem.h"
 #include "platform/Paths.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Scene.h"
@@ -75,6 +76,7 @@
 #include "rewards/ChapterPassSaveSection.h"
 #include "rewards/ChapterPassView.h"
 #include "rewards/RatePopup.h"
+#include "rewards/RedeemCodesSaveSection.h"
 #include "save/ButtonTimersSaveSection.h"
 #include "save/CardSlotsSaveSection.h"
 #include "save/FreeGemSaveSection.h"
@@ -96,8 +98,11 @@
 #include "settings/AudioManager.h"
 #include "settings/AudioSource.h"
 #include "settings/BackButtonManager.h"
+#include "settings/GraphicsSaveSection.h"
 #include "settings/MenuBarView.h"
 #include "settings/ScreenLayers.h"
+#include "settings/SettingsScreenView.h"
+#include "settings/SoundController.h"
 #include "settings/TabButtonS.h"
 #include "settings/VolumeFadeIn.h"
 #include "stats/ButtonTimer.h"
@@ -232,6 +237,9 @@ struct Battle {
     GoalDefinitions goals{};
     GoalsScreens goalScreens{};
     ChapterPass chapterPass{};
+    std::vector<platform::ParticleSystem*> particles{};  // the effects' emitters, switched by the graphics level
+    SettingsScreen settingsScreen{};
+    SettingsLinks settingsLinks{};
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -330,6 +338,9 @@ bool LoadData(Battle& b) {
     std::optional<GoalDefinitions> goals = GoalDefinitions::Load(b.DataFile("goals.json"));
     if (goals) b.goals = std::move(*goals);
     ok = goals.has_value() && ok;
+    std::optional<SettingsLinks> settingsLinks = SettingsLinks::Load(b.DataFile("settings.json"));
+    if (settingsLinks) b.settingsLinks = std::move(*settingsLinks);
+    ok = settingsLinks.has_value() && ok;
     return ok && CheckSpawnAmounts(b, spawner);
 }
 
@@ -410,8 +421,12 @@ void BuildPools(Battle& b) {
     b.towerNumbers = AddNumbers(b, "Tower Damage Number", kTowerNumber, s.numberSize);
     ObjectPooler* hits = AddPool(b, BattleWorld::Burst("Hit Burst", kHitBurst, 0.2f, 1.2f, 0.22f));
     b.towerHits = AddPool(b, BattleWorld::Burst("Tower Hit Burst", kTowerHitBurst, 0.3f, 1.8f, 0.3f));
-    b.scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>()->DeathFX =
-        AddPool(b, BattleWorld::Burst("Death Burst", kDeathBurst, 0.5f, 3, 0.45f));
+    ObjectPooler* deaths = AddPool(b, BattleWorld::Burst("Death Burst", kDeathBurst, 0.5f, 3, 0.45f));
+    b.scene.CreateGameObject("PoolManager")->AddComponent<PoolManager>()->DeathFX = deaths;
+    // The bursts live under their pools' containers, whose emitters the graphics level switches.
+    for (ObjectPooler* bursts : {hits, b.towerHits, deaths}) {
+        b.particles.push_back(bursts->Container()->AddComponent<platform::ParticleSystem>());
+    }
     b.towerShots = AddPool(b, BattleWorld::DressProjectile(s.ProjectilePrefab("Tower Shot", s.towerProjectile),
                                                            {kTowerShotCore, kTowerShotGlow, kTowerShotTrail},
                                                            {kCriticalCore, kCriticalGlow, kCriticalTrail}, hits));
@@ -591,6 +606,7 @@ void BuildMusic(Battle& b) {
     object->AddComponent<AudioConfigurationChangeHandler>(&b.services.audio)->soundtrack = music;
     object->SetActive(true);
     if (!b.playerData().musicOff) music->Play();
+    if (b.settingsScreen.sound) b.settingsScreen.sound->soundtrack = music;
 }
 
 // The world rewards and the worlds' colours; the chapter advance hands new worlds over to them.
@@ -711,6 +727,8 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle,
     save->buttonTimers = idle.buttonTimers;
     save->buttonTimers.insert(save->buttonTimers.end(), bonusTimers.begin(), bonusTimers.end());
     save->SetSection(Slot::Generators, std::make_unique<GeneratorsSaveSection>(&b.idle->generators, idle.timeBoost));
+    save->SetSection(Slot::Graphics, std::make_unique<GraphicsSaveSection>(*b.settingsScreen.graphics));
+    save->SetSection(Slot::RedeemCodes, std::make_unique<RedeemCodesSaveSection>(*b.settingsScreen.redeem));
     object->SetActive(true);
 }
 
@@ -834,6 +852,22 @@ std::vector<std::pair<ChapterUnlocks::Feature, GameObject*>> PortalCovers(const 
             {ChapterUnlocks::Feature::Companions, portal(CardCategoryEnum::Companion)}};
 }
 
+// The settings pop-up behind the HUD's gear, its links from the authored settings file.
+void BuildSettings(Battle& b, const MenuBarView& menu) {
+    SettingsScreenLinks links;
+    links.hudScreen = b.hud.screen;
+    links.localization = &b.words();
+    links.prefs = &b.services.prefs;
+    links.app = &b.services.app;
+    links.audio = &b.services.audio;
+    links.camera = b.camera;
+    links.playerData = &b.playerData();
+    links.backButton = menu.backButton;
+    links.particleSystems = b.particles;
+    links.links = b.settingsLinks;
+    b.settingsScreen = BuildSettingsScreen(b.scene, links);
+}
+
 // The features around the battle, one line each, in the order they draw.
 void AddFeatures(Battle& b) {
     BuildSkillBattle(b);  // under the menu's pages
@@ -875,6 +909,7 @@ void AddFeatures(Battle& b) {
                                                    .stats = b.stats,
                                                    .assets = b.idle,
                                                    .backButton = menu.backButton});
+    BuildSettings(b, menu);
     BuildSave(b, *worlds, idle, cardScreens.bonusSummonTimers);
     BuildMusic(b);
     RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));

@@ -161,7 +161,7 @@ void BuildGate(Scene& scene, GameObject* root, const CirclePositionFunction& arc
 GameObject* BuildTowerLevel(Scene& scene, GameObject* parent, int32_t level, float radius,
                             BattleWorld::TowerModel& model) {
     GameObject* root = scene.CreateGameObject("Tower Level " + std::to_string(level), parent);
-    Disc(scene, "Shadow", root, radius + 0.6f, Color(0, 0, 0, 0.35f), kTowerLayer, {0.25f, 0, -0.35f});
+    Disc(scene, "Shadow", root, radius + 0.6f, Color(0, 0, 0, 0.35f), kTowerLayer, {0.25f, 0, -0.35f})->isShadow = true;
     const std::vector<Vector2> octagon = Shapes::Regular(8, radius, 22.5f);
     model.stones.push_back(Outline(scene, "Base", root, octagon, kStone, kTowerLayer + 1, true));
     ShapeRenderer* rim = Outline(scene, "Rim", root, octagon, kStoneDark, kTowerLayer + 2, false);
@@ -268,6 +268,7 @@ void Dress(Scene& scene, GameObject* root, const EnemyKind& kind, bool boss) {
     view->size = size;
     view->deathSeconds = boss ? EnemyAnimations::kBossDeathSeconds : EnemyAnimations::kDeathSeconds;
     view->details.push_back(Spot(root, {0.15f, -0.25f}, size * 0.55f, Color(0, 0, 0, 0.3f), kShadowLayer));
+    view->details.back()->isShadow = true;
     GameObject* look = scene.CreateGameObject("Look", root->Find("Body"));
     view->body = AddShape(look, Kind::Polygon, Color::white(), kEnemyLayer);
     view->rim = AddShape(look, Kind::Polygon, Color::white(), kEnemyLayer + 1);

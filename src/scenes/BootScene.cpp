@@ -38,6 +38,7 @@
 #include "settings/BackButtonManager.h"
 #include "settings/ExitConfirmationView.h"
 #include "settings/LocalizedText.h"
+#include "settings/StartSceneLocalization.h"
 
 namespace rw {
 namespace {
@@ -449,6 +450,12 @@ Controllers AddControllers(Scene& scene, const Services& services) {
     start->sceneName = std::string(BootScene::kBattleSceneName);
     start->prefs = &services.prefs;
     start->saveFile = &services.saveFile;
+
+    // The player's language, before the first screen is read.
+    auto* language = scene.CreateGameObject("Start Scene Localization")->AddComponent<StartSceneLocalization>();
+    language->localization = &services.localization;
+    language->prefs = &services.prefs;
+    language->saveFile = &services.saveFile;
 
     auto* terms = scene.CreateGameObject("Terms Of Service")->AddComponent<TermsOfServicePopupManager>();
     terms->prefs = &services.prefs;

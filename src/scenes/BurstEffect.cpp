@@ -1,6 +1,7 @@
 #include "scenes/BurstEffect.h"
 
 #include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/Time.h"
 
@@ -12,6 +13,14 @@ void BurstEffect::Awake() {
 }
 
 void BurstEffect::OnEnable() {
+    const platform::ParticleSystem* emitter = platform::ParticleSystem::Governing(*gameObject());
+    if (emitter && !emitter->emissionEnabled) {
+        // Emission is off at the lowest graphics level: the burst shows nothing and goes back at once.
+        elapsed_ = duration;
+        if (ring) ring->color.a = 0;
+        if (flash) flash->color.a = 0;
+        return;
+    }
     elapsed_ = 0;
     Apply(0);
 }

@@ -7,7 +7,8 @@ class ShapeRenderer;
 
 namespace rw {
 
-// A pooled flash: a ring that widens and fades, then hands its object back to the pool. A plain timer
+// A pooled flash: a ring that widens and fades, then hands its object back to the pool. It emits nothing
+// while the ParticleSystem above it (its pool's) has emission off. A plain timer
 // rather than a routine or tween, so that bursts cost no allocation.
 class BurstEffect : public platform::Component {
 public:

@@ -241,8 +241,10 @@ GameObject* BuildCompanion(Scene& scene, GameObject* parent, int32_t index, Obje
                            const SkillBattleLinks& links) {
     GameObject* object = scene.CreateGameObject("Companion " + std::to_string(index), parent);
     object->SetActive(false);
-    Child(scene, object, "Shadow", Kind::Circle, Color(0, 0, 0, 0.35f), kCompanionLayer, {0.15f, 0, -0.2f})->radius =
-        1.15f;
+    ShapeRenderer* shadow =
+        Child(scene, object, "Shadow", Kind::Circle, Color(0, 0, 0, 0.35f), kCompanionLayer, {0.15f, 0, -0.2f});
+    shadow->radius = 1.15f;
+    shadow->isShadow = true;
     ShapeRenderer* base = Child(scene, object, "Base", Kind::Polygon, kCompanionBase, kCompanionLayer + 1);
     base->points = Shapes::Regular(6, 1.05f, 30);
     ShapeRenderer* barrel =

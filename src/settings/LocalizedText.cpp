@@ -28,21 +28,36 @@ platform::Button* LocalizedText::CreateButton(platform::GameObject* parent, cons
 }
 
 LocalizedText* LocalizedText::Attach(platform::Text& text, platform::Localization& localization, std::string table,
-                                     std::string key) {
+                                     std::string key, std::vector<std::string> args) {
     auto* localized = text.gameObject()->AddComponent<LocalizedText>();
     localized->text_ = &text;
     localized->localization_ = &localization;
     localized->table_ = std::move(table);
     localized->key_ = std::move(key);
-    localized->token_ = localization.LocaleChanged().Add([localized] { localized->Refresh(); });
+    localized->args_ = std::move(args);
+    if (localized->awake_) localized->Subscribe();
     localized->Refresh();
     return localized;
 }
 
-void LocalizedText::Refresh() { text_->text = localization_->Get(table_, key_); }
+void LocalizedText::Refresh() { text_->text = localization_->Get(table_, key_, args_); }
+
+void LocalizedText::Awake() {
+    awake_ = true;
+    if (!localization_) return;  // Attach subscribes once it has set the fields
+    Subscribe();
+    Refresh();  // the language may have changed while the label slept
+}
+
+void LocalizedText::Subscribe() {
+    if (subscribed_ || !localization_) return;
+    token_ = localization_->LocaleChanged().Add([this] { Refresh(); });
+    subscribed_ = true;
+}
 
 void LocalizedText::OnDestroy() {
-    if (localization_) localization_->LocaleChanged().Remove(token_);
+    if (subscribed_) localization_->LocaleChanged().Remove(token_);
+    subscribed_ = false;
 }
 
 }  // namespace rw

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/CallbackList.h"
 #include "platform/Component.h"
@@ -19,9 +20,9 @@ namespace rw {
 // again on every locale change. The localization must outlive the scene.
 class LocalizedText : public platform::Component {
 public:
-    // Adds the component to the label's object and shows the entry at once.
+    // Adds the component to the label's object and shows the entry, with its {0}, {1} … filled by `args`, at once.
     static LocalizedText* Attach(platform::Text& text, platform::Localization& localization, std::string table,
-                                 std::string key);
+                                 std::string key, std::vector<std::string> args = {});
     // A new label, or a new button whose label, shows the entry.
     static platform::Text* CreateLabel(platform::GameObject* parent, const std::string& name,
                                        platform::Localization& localization, const std::string& table,
@@ -33,13 +34,20 @@ public:
     void Refresh();
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
+    // Only an awake label listens: one that never woke gets no OnDestroy, which would leave its handler behind.
+    void Subscribe();
+    bool awake_ = false;
+    bool subscribed_ = false;
+
     platform::Text* text_ = nullptr;
     platform::Localization* localization_ = nullptr;
     std::string table_;
     std::string key_;
+    std::vector<std::string> args_;
     platform::CallbackList<>::Token token_ = 0;
 };
 

@@ -329,7 +329,9 @@ TEST_F(BootSceneTest, EveryTextIsFoundAndTheScreenSuitsAPhone) {
     platform::LogCapture log;
     Boot();
     Run(0.5f);
-    EXPECT_EQ(log.Count(platform::Log::Level::Warning), 0u);
+    // A first launch has no language saved: that one warning is the language restore's, no missing text.
+    EXPECT_EQ(log.Count(platform::Log::Level::Warning), 1u);
+    EXPECT_TRUE(log.Contains("No saved language found, using default."));
     EXPECT_EQ(log.Count(platform::Log::Level::Error), 0u);
     for (const platform::Button* button : scenes.Active()->FindObjectsOfType<platform::Button>(true)) {
         SCOPED_TRACE(button->gameObject()->name);

@@ -55,6 +55,37 @@ TEST(AppTest, OpenURLLaunchesOnlyAllowedLinks) {
     EXPECT_EQ(app.OpenedUrls(), std::vector<std::string>{"market://details?id=com.ringward.game"});
 }
 
+// Mail links go only to the one address the game configures, with at most a subject; the address itself must
+// be plain, or no mail link opens at all.
+TEST(AppTest, MailLinksGoOnlyToTheConfiguredAddress) {
+    RecordingApp app;
+    EXPECT_FALSE(app.IsAllowedLink("mailto:help@ringward.example"));  // nothing configured yet
+    ASSERT_TRUE(app.SetMailAddress("help@ringward.example"));
+    for (const char* url : {"mailto:help@ringward.example", "MAILTO:Help@Ringward.Example",
+                            "mailto:help@ringward.example?subject=Ringward%20help%200.1"}) {
+        EXPECT_TRUE(app.IsAllowedLink(url)) << url;
+    }
+    for (const char* url :
+         {"mailto:other@ringward.example", "mailto:help@ringward.example.evil",
+          "mailto:help@ringward.example,other@x.example", "mailto:help@ringward.example?subject=a&cc=other@x.example",
+          "mailto:help@ringward.example?body=hi", "mailto:help@ringward.example?subject=a b",
+          "mailto:help@ringward.example?subject=a?b", "file:///etc/passwd"}) {
+        EXPECT_FALSE(app.IsAllowedLink(url)) << url;
+    }
+    EXPECT_EQ(App::MailLink("help@ringward.example", "Hi & bye?"),
+              "mailto:help@ringward.example?subject=Hi%20%26%20bye%3F");
+    EXPECT_TRUE(app.OpenURL(App::MailLink("help@ringward.example", "Hi & bye?")));
+
+    LogCapture log;
+    for (const char* address : {"help@ringward.example?cc=x@y.z", "no-at-sign", "@ringward.example", "a@b",
+                                "a b@ringward.example", "a@ringward..example", "a@@ringward.example"}) {
+        EXPECT_FALSE(app.SetMailAddress(address)) << address;
+    }
+    EXPECT_TRUE(log.Contains("Refused the mail address \"no-at-sign\"; mail links stay closed"));
+    EXPECT_FALSE(app.IsAllowedLink("mailto:help@ringward.example"));
+    EXPECT_EQ(app.OpenedUrls().size(), 1u);
+}
+
 TEST(AppTest, TheDesktopOnlyLogsStoreLinks) {
     DesktopApp app;
     LogCapture log;

@@ -38,6 +38,7 @@
 #include "services/RemoteConfigClient.h"
 #include "services/RemoteConfigTestSupport.h"
 #include "services/VersionChecker.h"
+#include "settings/SettingsButtons.h"
 #include "stats/UpgradeConfigHandler.h"
 #include "stats/UpgradesData.h"
 
@@ -114,6 +115,9 @@ protected:
         goalHandler->SetDefaultValues();
 
         handlers->AddComponent<ChapterUnlocks>();
+        std::optional<SettingsLinks> links = SettingsLinks::Load(kAssets / "data" / "settings.json");
+        ASSERT_TRUE(links.has_value());
+        handlers->AddComponent<SettingsButtons>()->links = *links;
         ASSERT_TRUE(handlers->AddComponent<BP_RewardManager>()->LoadAsset(kAssets / "data" / "chapter_pass.json"));
 
         scene.RunFrames(1);

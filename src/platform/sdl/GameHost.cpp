@@ -7,6 +7,7 @@
 
 #include "platform/Localization.h"
 #include "platform/Log.h"
+#include "platform/QualitySettings.h"
 #include "platform/SceneManager.h"
 #include "platform/SilentAudio.h"
 #include "platform/Time.h"
@@ -266,9 +267,15 @@ int GameHost::RunHeadless(SceneManager& scenes) {
 int GameHost::RunWindowed(SceneManager& scenes) {
     // A screenshot run takes fixed steps as fast as it can, so that the picture is the same every time.
     const bool fixedSteps = !options_.screenshot.empty();
-    FramePacer pacer(settings_.targetFrameRate);
+    int frameRate = settings_.targetFrameRate;
+    FramePacer pacer(frameRate);
     int status = 0;
     for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+        // The game's graphics level sets the rate it aims at; the settings file's rate stands until then.
+        if (QualitySettings::targetFrameRate > 0 && QualitySettings::targetFrameRate != frameRate) {
+            frameRate = QualitySettings::targetFrameRate;
+            pacer = FramePacer(frameRate);
+        }
         PumpEvents();
         BeginFrame(frame, scenes);
         if (app_->QuitRequested()) break;

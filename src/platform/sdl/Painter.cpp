@@ -254,6 +254,21 @@ bool Painter::ClippedAway(const SDL_FRect& rect) const {
            rect.x + rect.w <= static_cast<float>(c.x) || rect.y + rect.h <= static_cast<float>(c.y);
 }
 
+bool Painter::BeginTarget(SDL_Texture* target) {
+    if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
+    savedClips_ = std::move(clips_);
+    clips_.clear();
+    ApplyClip();
+    return true;
+}
+
+void Painter::EndTarget() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    clips_ = std::move(savedClips_);
+    savedClips_.clear();
+    ApplyClip();
+}
+
 void Painter::ApplyClip() {
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);

@@ -32,6 +32,10 @@ public:
 
     void PushClip(const SDL_FRect& rect);
     void PopClip();
+    // Draws into `target` (a render-target texture), in its own pixels and unclipped, until EndTarget.
+    bool BeginTarget(SDL_Texture* target);
+    void EndTarget();
+    SDL_Renderer* renderer() const { return renderer_; }
     // True when nothing inside `rect` can show through the current clip.
     bool ClippedAway(const SDL_FRect& rect) const;
 
@@ -46,6 +50,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Rect> clips_;
+    std::vector<SDL_Rect> savedClips_;  // the screen's clips while a target is drawn
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<int> order_;

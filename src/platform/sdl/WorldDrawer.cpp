@@ -1,8 +1,10 @@
 #include "platform/sdl/WorldDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Camera.h"
+#include "platform/QualitySettings.h"
 #include "platform/Scene.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/WorldText.h"
@@ -23,16 +25,51 @@ Vector2 WorldDrawer::View::ToOutput(const Vector3& world) const {
     return camera->WorldToScreen(world, viewport) + offset;
 }
 
+WorldDrawer::~WorldDrawer() {
+    if (target_) SDL_DestroyTexture(target_);
+}
+
 void WorldDrawer::Draw(const Scene& scene, const Letterbox& box) {
     const Camera* camera = Camera::Main(&scene);
-    painter_.FillRect({box.offsetX, box.offsetY, box.Width(), box.Height()},
-                      camera ? camera->backgroundColor : Theme::background);
+    const SDL_FRect area{box.offsetX, box.offsetY, box.Width(), box.Height()};
+    const float scale = camera ? std::clamp(camera->renderScale, 0.1f, 1.0f) : 1.0f;
+    if (scale < 1) {
+        const int width = std::max(1, static_cast<int>(std::lround(area.w * scale)));
+        const int height = std::max(1, static_cast<int>(std::lround(area.h * scale)));
+        SDL_Texture* target = Target(width, height);
+        if (target && painter_.BeginTarget(target)) {
+            DrawArea(scene, camera, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+            painter_.EndTarget();
+            SDL_SetTextureScaleMode(target, camera->bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+            SDL_RenderCopyF(painter_.renderer(), target, nullptr, &area);
+            return;
+        }
+    }
+    DrawArea(scene, camera, area);
+}
+
+SDL_Texture* WorldDrawer::Target(int width, int height) {
+    if (target_ && width == targetWidth_ && height == targetHeight_) return target_;
+    if (target_) SDL_DestroyTexture(target_);
+    target_ = SDL_CreateTexture(painter_.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    targetWidth_ = width;
+    targetHeight_ = height;
+    // The image is opaque (the background fills it first), so it replaces what lies under it.
+    if (target_) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    return target_;
+}
+
+void WorldDrawer::DrawArea(const Scene& scene, const Camera* camera, const SDL_FRect& area) {
+    painter_.FillRect(area, camera ? camera->backgroundColor : Theme::background);
     if (!camera) return;
-    const Vector2 viewport{box.Width(), box.Height()};
-    const View view{camera, viewport, {box.offsetX, box.offsetY}, camera->PixelsPerUnit(viewport)};
+    const Vector2 viewport{area.w, area.h};
+    const View view{camera, viewport, {area.x, area.y}, camera->PixelsPerUnit(viewport)};
     if (view.pixelsPerUnit <= 0) return;
+    const bool shadows = QualitySettings::shadows != QualitySettings::ShadowQuality::Disable;
     ShapeRenderer::All(&scene, shapes_);
-    for (const ShapeRenderer* shape : shapes_) DrawShape(*shape, view);
+    for (const ShapeRenderer* shape : shapes_) {
+        if (shadows || !shape->isShadow) DrawShape(*shape, view);
+    }
     WorldText::All(&scene, worldTexts_);
     for (const WorldText* text : worldTexts_) DrawText(*text, view);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL.h>
+
 #include <vector>
 
 #include "platform/Vector3.h"
@@ -23,8 +25,12 @@ class WorldDrawer {
 public:
     WorldDrawer(Painter& painter, TextCache& texts, IconPainter& icons)
         : painter_(painter), texts_(texts), icons_(icons) {}
+    ~WorldDrawer();
+    WorldDrawer(const WorldDrawer&) = delete;
+    WorldDrawer& operator=(const WorldDrawer&) = delete;
 
     // Fills the area with the camera's background first; without a camera only the background shows.
+    // A camera with a render scale below 1 is drawn into a smaller image that is then stretched over the area.
     void Draw(const Scene& scene, const Letterbox& box);
 
 private:
@@ -36,6 +42,9 @@ private:
         Vector2 ToOutput(const Vector3& world) const;
     };
 
+    void DrawArea(const Scene& scene, const Camera* camera, const SDL_FRect& area);
+    // The off-screen image of that many pixels, made or remade as needed; null when the renderer has none.
+    SDL_Texture* Target(int width, int height);
     void DrawShape(const ShapeRenderer& shape, const View& view);
     void DrawText(const WorldText& text, const View& view);
     std::vector<Vector2> Project(const ShapeRenderer& shape, const std::vector<Vector2>& local, const View& view) const;
@@ -45,6 +54,9 @@ private:
     IconPainter& icons_;
     std::vector<ShapeRenderer*> shapes_;
     std::vector<WorldText*> worldTexts_;
+    SDL_Texture* target_ = nullptr;
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
 };
 
 }  // namespace rw::platform::sdl
