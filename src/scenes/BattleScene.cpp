@@ -91,6 +91,7 @@
 #include "scenes/ScreenAnchor.h"
 #include "scenes/SkillBattleView.h"
 #include "scenes/TowerView.h"
+#include "services/DailyLoginTracker.h"
 #include "settings/AudioConfigurationChangeHandler.h"
 #include "settings/AudioManager.h"
 #include "settings/AudioSource.h"
@@ -709,6 +710,18 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle) {
     object->SetActive(true);
 }
 
+// Counts the days played once the save is loaded and sends the day's snapshot.
+void BuildDailyLoginTracker(Battle& b) {
+    auto* tracker = b.scene.CreateGameObject("DailyLoginTracker")->AddComponent<DailyLoginTracker>();
+    tracker->playerData = &b.playerData();
+    tracker->saveFile = &b.services.saveFile;
+    tracker->clock = &b.services.clock;
+    tracker->analytics = b.services.analytics;
+    tracker->spawner = b.spawner;
+    tracker->dungeonManager = b.dungeonScreens.manager;
+    tracker->upgrades = b.stats;
+}
+
 // The remote configuration with its handlers, the reward badges and the rating prompt.
 BattleProgressLinks ProgressLinks(Battle& b) {
     BattleProgressLinks links;
@@ -869,6 +882,7 @@ void AddFeatures(Battle& b) {
                                                    .assets = b.idle,
                                                    .backButton = menu.backButton});
     BuildSave(b, *worlds, idle);
+    BuildDailyLoginTracker(b);
     BuildMusic(b);
     RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));
     WireBackKey(b, *menu.backButton, *worlds, *stages, *rating);

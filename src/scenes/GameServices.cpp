@@ -1,8 +1,10 @@
 #include "scenes/GameServices.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
+#include "platform/AnalyticsFanOut.h"
 #include "platform/App.h"
 #include "platform/FileAnalytics.h"
 #include "platform/FilePrefs.h"
@@ -15,6 +17,7 @@
 #include "platform/TableLocalization.h"
 #include "save/SaveAndLoad.h"
 #include "services/ConfigUrl.h"
+#include "services/HttpAnalytics.h"
 #include "services/MainThreadQueue.h"
 #include "services/RemoteConfigClient.h"
 
@@ -29,6 +32,8 @@ protected:
         return false;
     }
 };
+
+constexpr std::chrono::milliseconds kLastEventsGrace{1500};
 
 template <typename T, typename Make>
 T* Provide(T* given, std::unique_ptr<T>& owned, Make make) {
@@ -54,9 +59,19 @@ GameServices::GameServices(Options options)
       configUrl_(options.configUrl.empty() ? RemoteConfigClient::DefaultUrl() : options.configUrl),
       remoteConfig_(RemoteConfigClient::ForUrl(configUrl_, MainThreadQueue::Main())) {
     SetConfigUrl(configUrl_);
+    if (!options.analyticsUrl.empty()) {
+        httpAnalytics_ = HttpAnalytics::ForUrl(options.analyticsUrl, platform::Paths::DataDir());
+        if (httpAnalytics_) {
+            analyticsFanOut_ = std::make_unique<platform::AnalyticsFanOut>(
+                std::vector<platform::Analytics*>{analytics_, httpAnalytics_.get()});
+            analytics_ = analyticsFanOut_.get();
+        }
+    }
 }
 
-GameServices::~GameServices() = default;
+GameServices::~GameServices() {
+    if (httpAnalytics_) httpAnalytics_->WaitUntilSent(kLastEventsGrace);
+}
 
 BootSceneServices GameServices::Boot() const {
     return {.app = app_,

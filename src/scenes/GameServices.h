@@ -9,6 +9,7 @@
 
 namespace rw {
 
+class HttpAnalytics;
 class RemoteConfigClient;
 
 // What a program hands its services; each one left unset is made by them.
@@ -18,6 +19,7 @@ struct GameServicesOptions {
     platform::Analytics* analytics = nullptr;  // unset: "analytics.jsonl" in the data directory
     platform::Clock* clock = nullptr;          // unset: the device's wall clock (the simulator passes its own)
     std::string configUrl;                     // the remote configuration document; empty, the bundled one
+    std::string analyticsUrl{};                // also sends the events to this server; empty, only the file
 };
 
 // The outside services of one run of a program, made once in main() and shared by every scene. Sharing
@@ -30,6 +32,7 @@ public:
     using Options = GameServicesOptions;
 
     explicit GameServices(Options options = {});
+    // Gives the analytics server a moment to take the last events; what it does not take stays queued.
     ~GameServices();
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
@@ -58,6 +61,8 @@ private:
     std::unique_ptr<platform::App> ownedApp_;
     std::unique_ptr<platform::Audio> ownedAudio_;
     std::unique_ptr<platform::Analytics> ownedAnalytics_;
+    std::unique_ptr<HttpAnalytics> httpAnalytics_;
+    std::unique_ptr<platform::Analytics> analyticsFanOut_;
     std::unique_ptr<platform::Clock> ownedClock_;
     platform::App* app_;
     platform::Audio* audio_;

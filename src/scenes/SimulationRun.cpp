@@ -208,7 +208,10 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     BossResults bosses;
     // Simulated days pass with game time; a resumed run goes on from the moment its save was written.
     platform::SimulatedClock clock;
-    const GameServices services({.analytics = &bosses, .clock = &clock, .configUrl = options_.configUrl});
+    const GameServices services({.analytics = &bosses,
+                                 .clock = &clock,
+                                 .configUrl = options_.configUrl,
+                                 .analyticsUrl = options_.analyticsUrl});
     const bool resumed = services.saveFile().Exists();
     if (resumed) {
         clock.Set(SaveDateTime::Read(services.saveFile().Keys(), SaveAndLoad::kOldTimeKey, clock.Now()));
