@@ -720,6 +720,7 @@ void BuildDailyLoginTracker(Battle& b) {
     tracker->spawner = b.spawner;
     tracker->dungeonManager = b.dungeonScreens.manager;
     tracker->upgrades = b.stats;
+    tracker->app = &b.services.app;
 }
 
 // The remote configuration with its handlers, the reward badges and the rating prompt.

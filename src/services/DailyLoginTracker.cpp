@@ -12,9 +12,11 @@
 #include "core/PlayerData.h"
 #include "dungeons/Dungeon.h"
 #include "dungeons/DungeonManager.h"
+#include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/SaveFile.h"
+#include "save/SaveAndLoad.h"
 #include "save/SaveDateTime.h"
 #include "stats/UpgradesAllDataSingleton.h"
 #include "stats/UpgradesData.h"
@@ -38,6 +40,17 @@ void DailyLoginTracker::Start() {
         if (countPending_) WriteCount();
     });
     StartCoroutine(CountDay());
+}
+
+void DailyLoginTracker::Update() {
+    if (countPending_ && saveFile->Exists()) WriteCount();
+}
+
+void DailyLoginTracker::OnDisable() {
+    if (!countPending_) return;
+    // The quit save may not have run yet; it runs once, whoever asks first.
+    if (app && app->QuitRequested()) SaveAndLoad::SaveOnQuit();
+    if (saveFile->Exists()) WriteCount();
 }
 
 void DailyLoginTracker::SingletonDestroy() { GameEvents::GameSave.RemoveAll(this); }

@@ -9,6 +9,7 @@
 
 namespace rw::platform {
 class Analytics;
+class App;
 class SaveFile;
 }  // namespace rw::platform
 
@@ -22,7 +23,8 @@ class UpgradesAllDataSingleton;
 // Counts the days played: a start at least 24 hours after the last counted one is a new day, written
 // straight into the save file ("LastLogin", "DaysCount"), and each counted day sends one snapshot of the
 // player's progress and upgrade levels. A new game that was never saved has no save file: the count then
-// waits for the game's first save, so that the file of a game that never began is not taken for a save.
+// waits for the game's first save (on leaving, a reward, quitting), so that a file holding only the count is
+// never taken for a saved game.
 class DailyLoginTracker : public platform::Singleton<DailyLoginTracker> {
 public:
     static constexpr std::string_view LastLoginKey = "LastLogin";
@@ -35,6 +37,7 @@ public:
     platform::SaveFile* saveFile = nullptr;    // required
     platform::Clock* clock = nullptr;          // required
     platform::Analytics* analytics = nullptr;  // none: nothing is sent
+    platform::App* app = nullptr;              // quitting
     Spawner* spawner = nullptr;
     DungeonManager* dungeonManager = nullptr;
     UpgradesAllDataSingleton* upgrades = nullptr;
@@ -48,6 +51,8 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+    void OnDisable() override;
     void SingletonDestroy() override;
 
 private:
