@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/ConfigManager.h"
+#include "services/Notifications.h"
 #include "stats/StringManager.h"
 #include "stats/UpgradesAllDataSingleton.h"
 #include "stats/UpgradesData.h"
@@ -72,6 +73,7 @@ void ApplicationFocusCheck::ResumeApplication() {
         notFirstTime = true;
         return;
     }
+    if (Notifications::Instance) Notifications::Instance->ClearNotifications();
     CalculateAwayProgress(0);
 }
 
@@ -81,6 +83,8 @@ void ApplicationFocusCheck::LeaveApplication() {
     playerData->coinsWhileAway = 0;
     playerData->coinsWhileAwayCollectable = 0;
     GameEvents::SaveGame();
+    // Due when the earnings stop growing: at the allowance that CalculateAwayProgress pays up to.
+    if (Notifications::Instance) Notifications::Instance->ScheduleNotification(Allowance());
 }
 
 float ApplicationFocusCheck::IdleTimeUpgradeValue() const {

@@ -92,6 +92,7 @@
 #include "scenes/SkillBattleView.h"
 #include "scenes/TowerView.h"
 #include "services/DailyLoginTracker.h"
+#include "services/Notifications.h"
 #include "settings/AudioConfigurationChangeHandler.h"
 #include "settings/AudioManager.h"
 #include "settings/AudioSource.h"
@@ -165,6 +166,7 @@ T& Provide(T* given, std::unique_ptr<T>& owned, Make make) {
 struct Services {
     platform::Audio& audio;
     platform::Analytics* analytics;
+    platform::Notifications* notifications;
     platform::App& app;
     platform::Localization& localization;
     platform::SaveFile& saveFile;
@@ -181,6 +183,7 @@ Services ProvideServices(Scene& scene, const BattleSceneOptions& given) {
     return {
         Provide(given.audio, owned->audio, [] { return std::make_unique<platform::SilentAudio>(); }),
         given.analytics,
+        given.notifications,
         Provide(given.app, owned->app, [] { return std::make_unique<platform::DesktopApp>(); }),
         Provide(given.localization, owned->localization,
                 [&assets] { return std::make_unique<platform::TableLocalization>(assets / "i18n"); }),
@@ -710,8 +713,8 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle) {
     object->SetActive(true);
 }
 
-// Counts the days played once the save is loaded and sends the day's snapshot.
-void BuildDailyLoginTracker(Battle& b) {
+// The day count with its snapshot, and the idle notification.
+void BuildTelemetry(Battle& b) {
     auto* tracker = b.scene.CreateGameObject("DailyLoginTracker")->AddComponent<DailyLoginTracker>();
     tracker->playerData = &b.playerData();
     tracker->saveFile = &b.services.saveFile;
@@ -721,6 +724,10 @@ void BuildDailyLoginTracker(Battle& b) {
     tracker->dungeonManager = b.dungeonScreens.manager;
     tracker->upgrades = b.stats;
     tracker->app = &b.services.app;
+    auto* notifications = b.scene.CreateGameObject("Notifications")->AddComponent<Notifications>();
+    notifications->service = b.services.notifications;
+    notifications->prefs = &b.services.prefs;
+    notifications->localization = &b.words();
 }
 
 // The remote configuration with its handlers, the reward badges and the rating prompt.
@@ -883,7 +890,7 @@ void AddFeatures(Battle& b) {
                                                    .assets = b.idle,
                                                    .backButton = menu.backButton});
     BuildSave(b, *worlds, idle);
-    BuildDailyLoginTracker(b);
+    BuildTelemetry(b);
     BuildMusic(b);
     RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));
     WireBackKey(b, *menu.backButton, *worlds, *stages, *rating);

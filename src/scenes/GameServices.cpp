@@ -6,6 +6,7 @@
 
 #include "platform/AnalyticsFanOut.h"
 #include "platform/App.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/FileAnalytics.h"
 #include "platform/FilePrefs.h"
 #include "platform/JsonSaveFile.h"
@@ -53,6 +54,12 @@ GameServices::GameServices(Options options)
                                                                               platform::FileAnalytics::kFileName);
                          })),
       clock_(Provide(options.clock, ownedClock_, [] { return std::make_unique<platform::SystemClock>(); })),
+      notifications_(Provide(options.notifications, ownedNotifications_,
+                             [] {
+                                 return std::make_unique<platform::DesktopNotifications>(
+                                     platform::Paths::DataDir() / platform::DesktopNotifications::kFileName,
+                                     std::chrono::system_clock::now, platform::DesktopNotifications::Desktop::Probe());
+                             })),
       prefs_(std::make_unique<platform::FilePrefs>(platform::Paths::DataDir() / platform::FilePrefs::kFileName)),
       saveFile_(std::make_unique<platform::JsonSaveFile>(SaveAndLoad::SaveFilePath())),
       localization_(std::make_unique<platform::TableLocalization>(platform::Paths::AssetsDir() / "i18n")),
@@ -85,6 +92,7 @@ BattleSceneOptions GameServices::Battle() const {
     BattleSceneOptions options;
     options.audio = audio_;
     options.analytics = analytics_;
+    options.notifications = notifications_;
     options.app = app_;
     options.localization = localization_.get();
     options.saveFile = saveFile_.get();

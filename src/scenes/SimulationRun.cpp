@@ -19,6 +19,7 @@
 #include "idle/ApplicationFocusCheck.h"
 #include "platform/Analytics.h"
 #include "platform/App.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -208,8 +209,12 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     BossResults bosses;
     // Simulated days pass with game time; a resumed run goes on from the moment its save was written.
     platform::SimulatedClock clock;
+    // The away time may be months of simulated days: its notification goes to the run's file, never to a desktop.
+    platform::DesktopNotifications notifications(platform::Paths::DataDir() / platform::DesktopNotifications::kFileName,
+                                                 [&clock] { return clock.Now(); });
     const GameServices services({.analytics = &bosses,
                                  .clock = &clock,
+                                 .notifications = &notifications,
                                  .configUrl = options_.configUrl,
                                  .analyticsUrl = options_.analyticsUrl});
     const bool resumed = services.saveFile().Exists();
