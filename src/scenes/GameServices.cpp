@@ -77,7 +77,8 @@ GameServices::GameServices(Options options)
 }
 
 GameServices::~GameServices() {
-    if (httpAnalytics_) httpAnalytics_->WaitUntilSent(kLastEventsGrace);
+    // A server found away is not waited for: the next run sends the queue.
+    if (httpAnalytics_ && !httpAnalytics_->Failing()) httpAnalytics_->WaitUntilSent(kLastEventsGrace);
 }
 
 BootSceneServices GameServices::Boot() const {

@@ -91,7 +91,6 @@ void HttpAnalytics::Report(Log::Level level, std::string text) const {
 void HttpAnalytics::Run() {
     using Steady = std::chrono::steady_clock;
     std::chrono::milliseconds retry{0};
-    bool failing = false;
     uint64_t seen = 0;
     std::unique_lock lock(mutex_);
     while (!stop_) {
@@ -115,19 +114,19 @@ void HttpAnalytics::Run() {
         const bool sent = batch.lines.empty() || Post(batch);
         if (sent) {
             queue_.Acknowledge(batch.end);
-            if (failing) {
+            if (failing_) {
                 Report(Log::Level::Info,
                        "The analytics server " + Where() + " answers again; sending the queued events");
             }
-            failing = false;
+            failing_ = false;
             retry = std::chrono::milliseconds{0};
         } else {
-            if (!failing) {
+            if (!failing_) {
                 Report(Log::Level::Warning,
                        "The analytics server " + Where() +
                            " cannot be reached; the events stay queued and are sent when it answers");
             }
-            failing = true;
+            failing_ = true;
             retry = std::clamp(retry * 2, options_.firstRetry, options_.longestRetry);
         }
         lock.lock();

@@ -63,6 +63,8 @@ public:
     bool WaitUntilSent(std::chrono::milliseconds timeout);
     uint64_t PendingBytes() const { return queue_.Pending(); }
     int64_t BatchesSent() const { return batchesSent_; }
+    // The last attempt found the server away.
+    bool Failing() const { return failing_; }
 
 protected:
     void Send(std::string_view name, const Params& params) override;
@@ -80,6 +82,7 @@ private:
     std::string idPrefix_;
     std::atomic<uint64_t> nextId_{0};
     std::atomic<int64_t> batchesSent_{0};
+    std::atomic<bool> failing_{false};
 
     std::mutex mutex_;
     std::condition_variable wake_;
