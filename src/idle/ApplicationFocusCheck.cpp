@@ -57,6 +57,13 @@ void ApplicationFocusCheck::Start() {
     }
 }
 
+void ApplicationFocusCheck::OnDisable() {
+    // Quitting from the game's own exit button leaves without losing focus: the player is called back all the same.
+    if (app && app->QuitRequested() && app->HasFocus() && Notifications::Instance) {
+        Notifications::Instance->ScheduleNotification(Allowance());
+    }
+}
+
 void ApplicationFocusCheck::OnDestroy() {
     if (app) app->FocusChanged().Remove(focusToken_);
     if (ConfigManager::Instance) ConfigManager::Instance->OnConfigReady.RemoveAll(this);

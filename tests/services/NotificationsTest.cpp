@@ -82,5 +82,16 @@ TEST(NotificationsTest, LeavingSchedulesOneNotificationAtTheAwayCapAndReturningC
     EXPECT_EQ(run.service.Pending().size(), 1u);
 }
 
+TEST(NotificationsTest, QuittingWithTheExitButtonSchedulesItToo) {
+    platform::MemoryPrefs prefs;
+    NotifiedRun run(prefs);
+    run.service.AnswerPermission(true);
+    run.scene->Tick(0.3f);
+    run.app.Quit();
+    run.away->gameObject()->SetActive(false);
+    ASSERT_EQ(run.service.Pending().size(), 1u);
+    EXPECT_FLOAT_EQ(run.service.Pending()[0].delaySeconds, run.away->Allowance());
+}
+
 }  // namespace
 }  // namespace rw
