@@ -147,23 +147,31 @@ bool HttpAnalytics::Post(const AnalyticsQueue::Batch& batch) {
         body += batch.lines[i];
     }
     body += "]}";
-    httplib::Client client(url_.Origin());
-    client.set_connection_timeout(options_.connectTimeoutSeconds);
-    client.set_read_timeout(options_.readTimeoutSeconds);
-    client.set_write_timeout(options_.connectTimeoutSeconds);
-    client.set_follow_location(false);
+    if (!client_) {
+        // One connection kept open between batches; made again after a failure.
+        client_ = std::make_unique<httplib::Client>(url_.Origin());
+        client_->set_connection_timeout(options_.connectTimeoutSeconds);
+        client_->set_read_timeout(options_.readTimeoutSeconds);
+        client_->set_write_timeout(options_.connectTimeoutSeconds);
+        client_->set_follow_location(false);
+        client_->set_keep_alive(true);
+    }
     {
         const std::lock_guard lock(mutex_);
         if (stop_) return false;
-        active_ = &client;
+        active_ = client_.get();
     }
-    const httplib::Result result = client.Post(url_.path, body, "application/json");
+    const httplib::Result result = client_->Post(url_.path, body, "application/json");
     {
         const std::lock_guard lock(mutex_);
         active_ = nullptr;
     }
     const bool taken = result && result->status >= 200 && result->status < 300;
-    if (taken) ++batchesSent_;
+    if (taken) {
+        ++batchesSent_;
+    } else {
+        client_.reset();
+    }
     return taken;
 }
 

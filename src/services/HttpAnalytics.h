@@ -88,8 +88,9 @@ private:
     std::condition_variable wake_;
     std::condition_variable sentAll_;
     bool stop_ = false;
-    uint64_t logged_ = 0;                // events handed in, under mutex_
-    httplib::Client* active_ = nullptr;  // the request under way, under mutex_
+    uint64_t logged_ = 0;                      // events handed in, under mutex_
+    httplib::Client* active_ = nullptr;        // the request under way, under mutex_
+    std::unique_ptr<httplib::Client> client_;  // the worker's
     std::thread worker_;
 };
 
