@@ -43,8 +43,10 @@ int main(int argc, char* argv[]) {
     hostOptions.presses = options.presses;
     GameHost host(options.Settings(), hostOptions);
     if (!host.Open()) return 1;
-    services.emplace(
-        rw::GameServices::Options{.app = &host.app(), .audio = &host.audio(), .configUrl = options.configUrl});
+    services.emplace(rw::GameServices::Options{.app = &host.app(),
+                                               .audio = &host.audio(),
+                                               .configUrl = options.configUrl,
+                                               .analyticsUrl = options.analyticsUrl});
     if (options.locale && !services->localization().SetLocale(*options.locale)) {
         Log::Warning("Unknown locale " + *options.locale + "; keeping " + services->localization().Locale());
     } else if (options.locale) {

@@ -65,6 +65,12 @@ SimOptions Parse(int argc, char* argv[]) {
                    o.run.configUrl = v;
                    return !v.empty();
                });
+    line.Value("--analytics-url", "URL",
+               "sends the game's analytics events to this server (http:// or https://), queued on disk while offline",
+               "none", [&o](const std::string& v) {
+                   o.run.analyticsUrl = v;
+                   return !v.empty();
+               });
     line.Flag("--dungeons", "enters a dungeon between waves whenever a key opens one",
               [&o] { o.run.playDungeons = true; });
     line.Value("--lint-config", "URL",

@@ -13,6 +13,7 @@
 #include "combat/ObjectPooler.h"
 #include "combat/SpawnedEnemy.h"
 #include "core/DataFile.h"
+#include "core/GameAnalytics.h"
 #include "core/GameEvents.h"
 #include "core/PlayerData.h"
 #include "platform/Analytics.h"
@@ -314,14 +315,14 @@ platform::Routine Spawner::AdvanceAfterBossWin() {
 }
 
 void Spawner::LogBossResult(std::string_view event, std::string_view triesKey, std::string_view reason) const {
-    if (playerData->debugMenuEnabled || !analytics) return;
+    if (!playerData) return;
     platform::Analytics::Params params;
     if (!reason.empty()) params.push_back({"reason", std::string(reason)});
     params.push_back({"chapter", int64_t{playerData->CurrentWorld}});
     params.push_back({"stage", int64_t{playerData->CurrentChapter}});
     params.push_back({std::string(triesKey), int64_t{bossTries}});
     params.push_back({"days_played", int64_t{playerData->daysPlayed}});
-    analytics->LogEvent(event, params);
+    GameAnalytics::Send(analytics, playerData, event, params);
 }
 
 void Spawner::ModeFailed(bool timerRanOut) {

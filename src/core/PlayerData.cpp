@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/DataFile.h"
+#include "core/GameAnalytics.h"
 #include "core/GoldRateSource.h"
 #include "core/StateMachineEvents.h"
 #include "platform/Analytics.h"
@@ -78,10 +79,10 @@ void PlayerData::OnDiceCountChange(int32_t newDiceCount, int32_t changeValue, st
 
 void PlayerData::LogCountChange(std::string_view event, std::string_view countParam, int32_t newCount,
                                 int32_t changeValue, std::string_view source) {
-    if (debugMenuEnabled || !analytics_) return;
-    analytics_->LogEvent(event, {{std::string(countParam), int64_t{newCount}},
-                                 {"change_value", int64_t{changeValue}},
-                                 {"change_source", std::string(source)}});
+    GameAnalytics::Send(analytics_, this, event,
+                        {{std::string(countParam), int64_t{newCount}},
+                         {"change_value", int64_t{changeValue}},
+                         {"change_source", std::string(source)}});
 }
 
 void PlayerData::UpgradeUnlocked(const UpgradeData& upgrade) {

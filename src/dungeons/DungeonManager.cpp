@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/Spawner.h"
+#include "core/GameAnalytics.h"
 #include "core/GameEvents.h"
 #include "core/PlayerData.h"
 #include "core/UIStateManager.h"
@@ -309,7 +310,7 @@ void DungeonManager::ToggleAutoPlayDungeon(bool value) {
 
 void DungeonManager::LogDungeonEvent(std::string_view event, std::string_view reason) const {
     const Dungeon* dungeon = currentDungeon;
-    if (!analytics || !playerData || playerData->debugMenuEnabled || !dungeon || dungeon->IsRankChallenge()) return;
+    if (!playerData || !dungeon || dungeon->IsRankChallenge()) return;
     platform::Analytics::Params params;
     if (!reason.empty()) params.push_back({"reason", std::string(reason)});
     params.push_back({"dungeon", int64_t{dungeon->dungeonID}});
@@ -317,7 +318,7 @@ void DungeonManager::LogDungeonEvent(std::string_view event, std::string_view re
     params.push_back({"chapter", int64_t{playerData->CurrentWorld}});
     params.push_back({"stage", int64_t{playerData->CurrentChapter}});
     params.push_back({"days_played", int64_t{playerData->daysPlayed}});
-    analytics->LogEvent(event, params);
+    GameAnalytics::Send(analytics, playerData, event, params);
 }
 
 }  // namespace rw

@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/ConfigManager.h"
+#include "services/Notifications.h"
 #include "stats/StringManager.h"
 #include "stats/UpgradesAllDataSingleton.h"
 #include "stats/UpgradesData.h"
@@ -56,6 +57,13 @@ void ApplicationFocusCheck::Start() {
     }
 }
 
+void ApplicationFocusCheck::OnDisable() {
+    // Quitting from the game's own exit button leaves without losing focus: the player is called back all the same.
+    if (app && app->QuitRequested() && app->HasFocus() && Notifications::Instance) {
+        Notifications::Instance->ScheduleNotification(Allowance());
+    }
+}
+
 void ApplicationFocusCheck::OnDestroy() {
     if (app) app->FocusChanged().Remove(focusToken_);
     if (ConfigManager::Instance) ConfigManager::Instance->OnConfigReady.RemoveAll(this);
@@ -72,6 +80,7 @@ void ApplicationFocusCheck::ResumeApplication() {
         notFirstTime = true;
         return;
     }
+    if (Notifications::Instance) Notifications::Instance->ClearNotifications();
     CalculateAwayProgress(0);
 }
 
@@ -81,6 +90,8 @@ void ApplicationFocusCheck::LeaveApplication() {
     playerData->coinsWhileAway = 0;
     playerData->coinsWhileAwayCollectable = 0;
     GameEvents::SaveGame();
+    // Due when the earnings stop growing: at the allowance that CalculateAwayProgress pays up to.
+    if (Notifications::Instance) Notifications::Instance->ScheduleNotification(Allowance());
 }
 
 float ApplicationFocusCheck::IdleTimeUpgradeValue() const {

@@ -96,6 +96,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

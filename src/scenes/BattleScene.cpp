@@ -94,6 +94,8 @@
 #include "scenes/ScreenAnchor.h"
 #include "scenes/SkillBattleView.h"
 #include "scenes/TowerView.h"
+#include "services/DailyLoginTracker.h"
+#include "services/Notifications.h"
 #include "settings/AudioConfigurationChangeHandler.h"
 #include "settings/AudioManager.h"
 #include "settings/AudioSource.h"
@@ -171,6 +173,7 @@ T& Provide(T* given, std::unique_ptr<T>& owned, Make make) {
 struct Services {
     platform::Audio& audio;
     platform::Analytics* analytics;
+    platform::Notifications* notifications;
     platform::App& app;
     platform::Localization& localization;
     platform::SaveFile& saveFile;
@@ -187,6 +190,7 @@ Services ProvideServices(Scene& scene, const BattleSceneOptions& given) {
     return {
         Provide(given.audio, owned->audio, [] { return std::make_unique<platform::SilentAudio>(); }),
         given.analytics,
+        given.notifications,
         Provide(given.app, owned->app, [] { return std::make_unique<platform::DesktopApp>(); }),
         Provide(given.localization, owned->localization,
                 [&assets] { return std::make_unique<platform::TableLocalization>(assets / "i18n"); }),
@@ -732,6 +736,23 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle,
     object->SetActive(true);
 }
 
+// The day count with its snapshot, and the idle notification.
+void BuildTelemetry(Battle& b) {
+    auto* tracker = b.scene.CreateGameObject("DailyLoginTracker")->AddComponent<DailyLoginTracker>();
+    tracker->playerData = &b.playerData();
+    tracker->saveFile = &b.services.saveFile;
+    tracker->clock = &b.services.clock;
+    tracker->analytics = b.services.analytics;
+    tracker->spawner = b.spawner;
+    tracker->dungeonManager = b.dungeonScreens.manager;
+    tracker->upgrades = b.stats;
+    tracker->app = &b.services.app;
+    auto* notifications = b.scene.CreateGameObject("Notifications")->AddComponent<Notifications>();
+    notifications->service = b.services.notifications;
+    notifications->prefs = &b.services.prefs;
+    notifications->localization = &b.words();
+}
+
 // The remote configuration with its handlers, the reward badges and the rating prompt.
 BattleProgressLinks ProgressLinks(Battle& b) {
     BattleProgressLinks links;
@@ -911,6 +932,7 @@ void AddFeatures(Battle& b) {
                                                    .backButton = menu.backButton});
     BuildSettings(b, menu);
     BuildSave(b, *worlds, idle, cardScreens.bonusSummonTimers);
+    BuildTelemetry(b);
     BuildMusic(b);
     RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));
     WireBackKey(b, *menu.backButton, *worlds, *stages, *rating);

@@ -10,6 +10,7 @@ class App;
 class Audio;
 class Clock;
 class Localization;
+class Notifications;
 class Prefs;
 class RemoteConfigService;
 class SaveFile;
@@ -26,6 +27,7 @@ inline constexpr std::string_view kBattleSceneName = "Battle";
 struct BattleSceneOptions {
     platform::Audio* audio = nullptr;                           // silent when unset
     platform::Analytics* analytics = nullptr;                   // no events when unset
+    platform::Notifications* notifications = nullptr;           // no idle notification when unset
     platform::App* app = nullptr;                               // the desktop app when unset
     platform::Localization* localization = nullptr;             // the bundled string tables when unset
     platform::SaveFile* saveFile = nullptr;                     // the save file in the data directory when unset

@@ -1,9 +1,12 @@
 #include "scenes/GameServices.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
+#include "platform/AnalyticsFanOut.h"
 #include "platform/App.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/FileAnalytics.h"
 #include "platform/FilePrefs.h"
 #include "platform/JsonSaveFile.h"
@@ -15,6 +18,7 @@
 #include "platform/TableLocalization.h"
 #include "save/SaveAndLoad.h"
 #include "services/ConfigUrl.h"
+#include "services/HttpAnalytics.h"
 #include "services/MainThreadQueue.h"
 #include "services/RemoteConfigClient.h"
 
@@ -29,6 +33,8 @@ protected:
         return false;
     }
 };
+
+constexpr std::chrono::milliseconds kLastEventsGrace{1500};
 
 template <typename T, typename Make>
 T* Provide(T* given, std::unique_ptr<T>& owned, Make make) {
@@ -48,15 +54,32 @@ GameServices::GameServices(Options options)
                                                                               platform::FileAnalytics::kFileName);
                          })),
       clock_(Provide(options.clock, ownedClock_, [] { return std::make_unique<platform::SystemClock>(); })),
+      notifications_(Provide(options.notifications, ownedNotifications_,
+                             [] {
+                                 return std::make_unique<platform::DesktopNotifications>(
+                                     platform::Paths::DataDir() / platform::DesktopNotifications::kFileName,
+                                     std::chrono::system_clock::now, platform::DesktopNotifications::Desktop::Probe());
+                             })),
       prefs_(std::make_unique<platform::FilePrefs>(platform::Paths::DataDir() / platform::FilePrefs::kFileName)),
       saveFile_(std::make_unique<platform::JsonSaveFile>(SaveAndLoad::SaveFilePath())),
       localization_(std::make_unique<platform::TableLocalization>(platform::Paths::AssetsDir() / "i18n")),
       configUrl_(options.configUrl.empty() ? RemoteConfigClient::DefaultUrl() : options.configUrl),
       remoteConfig_(RemoteConfigClient::ForUrl(configUrl_, MainThreadQueue::Main())) {
     SetConfigUrl(configUrl_);
+    if (!options.analyticsUrl.empty()) {
+        httpAnalytics_ = HttpAnalytics::ForUrl(options.analyticsUrl, platform::Paths::DataDir());
+        if (httpAnalytics_) {
+            analyticsFanOut_ = std::make_unique<platform::AnalyticsFanOut>(
+                std::vector<platform::Analytics*>{analytics_, httpAnalytics_.get()});
+            analytics_ = analyticsFanOut_.get();
+        }
+    }
 }
 
-GameServices::~GameServices() = default;
+GameServices::~GameServices() {
+    // A server found away is not waited for: the next run sends the queue.
+    if (httpAnalytics_ && !httpAnalytics_->Failing()) httpAnalytics_->WaitUntilSent(kLastEventsGrace);
+}
 
 BootSceneServices GameServices::Boot() const {
     return {.app = app_,
@@ -70,6 +93,7 @@ BattleSceneOptions GameServices::Battle() const {
     BattleSceneOptions options;
     options.audio = audio_;
     options.analytics = analytics_;
+    options.notifications = notifications_;
     options.app = app_;
     options.localization = localization_.get();
     options.saveFile = saveFile_.get();

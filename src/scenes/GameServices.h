@@ -9,15 +9,18 @@
 
 namespace rw {
 
+class HttpAnalytics;
 class RemoteConfigClient;
 
 // What a program hands its services; each one left unset is made by them.
 struct GameServicesOptions {
-    platform::App* app = nullptr;              // the window's; unset, one that opens no links (headless runs)
-    platform::Audio* audio = nullptr;          // the window's; unset, silent
-    platform::Analytics* analytics = nullptr;  // unset: "analytics.jsonl" in the data directory
-    platform::Clock* clock = nullptr;          // unset: the device's wall clock (the simulator passes its own)
-    std::string configUrl;                     // the remote configuration document; empty, the bundled one
+    platform::App* app = nullptr;                      // the window's; unset, one that opens no links (headless runs)
+    platform::Audio* audio = nullptr;                  // the window's; unset, silent
+    platform::Analytics* analytics = nullptr;          // unset: "analytics.jsonl" in the data directory
+    platform::Clock* clock = nullptr;                  // unset: the device's wall clock (the simulator passes its own)
+    platform::Notifications* notifications = nullptr;  // unset: the desktop's, recorded in the data directory
+    std::string configUrl;                             // the remote configuration document; empty, the bundled one
+    std::string analyticsUrl{};                        // also sends the events to this server; empty, only the file
 };
 
 // The outside services of one run of a program, made once in main() and shared by every scene. Sharing
@@ -30,6 +33,7 @@ public:
     using Options = GameServicesOptions;
 
     explicit GameServices(Options options = {});
+    // Gives the analytics server a moment to take the last events; what it does not take stays queued.
     ~GameServices();
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
@@ -58,11 +62,15 @@ private:
     std::unique_ptr<platform::App> ownedApp_;
     std::unique_ptr<platform::Audio> ownedAudio_;
     std::unique_ptr<platform::Analytics> ownedAnalytics_;
+    std::unique_ptr<HttpAnalytics> httpAnalytics_;
+    std::unique_ptr<platform::Analytics> analyticsFanOut_;
     std::unique_ptr<platform::Clock> ownedClock_;
+    std::unique_ptr<platform::Notifications> ownedNotifications_;
     platform::App* app_;
     platform::Audio* audio_;
     platform::Analytics* analytics_;
     platform::Clock* clock_;
+    platform::Notifications* notifications_;
     std::unique_ptr<platform::Prefs> prefs_;
     std::unique_ptr<platform::SaveFile> saveFile_;
     std::unique_ptr<platform::Localization> localization_;

@@ -17,6 +17,7 @@
 #include "idle/ApplicationFocusCheck.h"
 #include "platform/Analytics.h"
 #include "platform/App.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
@@ -190,7 +191,14 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     BossResults bosses;
     // Simulated days pass with game time; a resumed run goes on from the moment its save was written.
     platform::SimulatedClock clock;
-    const GameServices services({.analytics = &bosses, .clock = &clock, .configUrl = options_.configUrl});
+    // The away time may be months of simulated days: its notification goes to the run's file, never to a desktop.
+    platform::DesktopNotifications notifications(platform::Paths::DataDir() / platform::DesktopNotifications::kFileName,
+                                                 [&clock] { return clock.Now(); });
+    const GameServices services({.analytics = &bosses,
+                                 .clock = &clock,
+                                 .notifications = &notifications,
+                                 .configUrl = options_.configUrl,
+                                 .analyticsUrl = options_.analyticsUrl});
     const bool resumed = services.saveFile().Exists();
     if (resumed) {
         clock.Set(SaveDateTime::Read(services.saveFile().Keys(), SaveAndLoad::kOldTimeKey, clock.Now()));

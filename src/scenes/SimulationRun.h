@@ -18,9 +18,10 @@ struct SimulationOptions {
     // Where the save and the other player files are kept, so that the next run resumes; none plays a new
     // game in a temporary directory that goes away with the run.
     std::optional<std::filesystem::path> dataDir;
-    std::string configUrl;      // the remote configuration document; empty, the bundled one
-    bool playDungeons = false;  // enter a dungeon whenever a key allows, between waves
-    double awaySeconds = 0;     // ends the run by leaving the game for this long and coming back; 0 leaves not
+    std::string configUrl;       // the remote configuration document; empty, the bundled one
+    std::string analyticsUrl{};  // the game's events also go to this server; empty, nowhere
+    bool playDungeons = false;   // enter a dungeon whenever a key allows, between waves
+    double awaySeconds = 0;      // ends the run by leaving the game for this long and coming back; 0 leaves not
     std::function<void(const PlayerData&)> onChapter;  // each chapter reached
 };
 

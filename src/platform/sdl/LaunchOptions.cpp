@@ -73,6 +73,9 @@ LaunchOptions LaunchOptions::Parse(int argc, const char* const argv[]) {
     line.Value("--height", "PX", "the window height", "from the settings file", Positive(o.windowHeight));
     line.Value("--config-url", "URL", "the remote configuration document (file://, http:// or https://)",
                "the bundled assets/remote/config.json", Text(o.configUrl));
+    line.Value("--analytics-url", "URL",
+               "also sends the analytics events to this server (http:// or https://), queued on disk while offline",
+               "none: the events go to analytics.jsonl in the data directory only", Text(o.analyticsUrl));
     line.Value(
         "--press", "NAME@FRAME", "taps the shown control of that name before frame FRAME (from 0); repeatable", "none",
         [&o](const std::string& v) {

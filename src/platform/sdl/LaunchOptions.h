@@ -31,7 +31,8 @@ struct LaunchOptions {
     std::optional<std::string> locale;
     std::optional<int> windowWidth;
     std::optional<int> windowHeight;
-    std::string configUrl;  // the remote configuration document; empty, the bundled one
+    std::string configUrl;       // the remote configuration document; empty, the bundled one
+    std::string analyticsUrl{};  // the analytics server besides the file; empty, none
     std::vector<ScheduledPress> presses;
     std::vector<std::string> errors;  // the line for the first argument that could not be used
 
