@@ -48,6 +48,7 @@
 #include "idle/ApplicationFocusCheck.h"
 #include "idle/IdleEconomyAssets.h"
 #include "idle/IdleEconomyView.h"
+#include "idle/IdleRewards.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/DesktopApp.h"
@@ -101,6 +102,9 @@
 #include "settings/VolumeFadeIn.h"
 #include "stats/UpgradePanelView.h"
 #include "stats/UpgradesAllDataSingleton.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialSaveSection.h"
+#include "tutorial/TutorialView.h"
 
 namespace rw {
 namespace {
@@ -230,6 +234,7 @@ struct Battle {
     GoalDefinitions goals{};
     GoalsScreens goalScreens{};
     ChapterPass chapterPass{};
+    TutorialManager* tutorial = nullptr;
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -706,6 +711,7 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle) {
                                         idle.potionRefill, save->clock));
     save->buttonTimers = idle.buttonTimers;
     save->SetSection(Slot::Generators, std::make_unique<GeneratorsSaveSection>(&b.idle->generators, idle.timeBoost));
+    if (b.tutorial) save->SetSection(Slot::Tutorial, std::make_unique<TutorialSaveSection>(b.tutorial));
     object->SetActive(true);
 }
 
@@ -835,19 +841,20 @@ void AddFeatures(Battle& b) {
     GameObject* menus = platform::UIFactory::CreateCanvas(b.scene, "Battle Menus", ScreenLayers::kMenus)->gameObject();
     const MenuBarView menu =
         BuildMenuBar(platform::UIFactory::CreateSafeArea(menus)->gameObject(), b.camera, b.words(), &b.services.app);
-    BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
+    const UpgradePanelView upgradePanel =
+        BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
     const CardScreensView cardScreens = BuildCardScreens(menu, b.hud.screen, b.words(), b.playerData());
     BuildDungeons(b, menu);
     BuildAbilities(b, menu);
     BuildGoals(b, menu);
-    BuildChapterUnlocks(b.scene, {.playerData = &b.playerData(),
-                                  .localization = &b.words(),
-                                  .backButton = menu.backButton,
-                                  .dungeonTab = menu.tab(MenuBarView::Page::Dungeons),
-                                  .summonTab = menu.tab(MenuBarView::Page::Summon),
-                                  .dungeonManager = b.dungeonScreens.manager,
-                                  .dungeons = b.dungeonScreens.dungeons,
-                                  .covered = PortalCovers(cardScreens)});
+    ChapterUnlocks* unlocks = BuildChapterUnlocks(b.scene, {.playerData = &b.playerData(),
+                                                            .localization = &b.words(),
+                                                            .backButton = menu.backButton,
+                                                            .dungeonTab = menu.tab(MenuBarView::Page::Dungeons),
+                                                            .summonTab = menu.tab(MenuBarView::Page::Summon),
+                                                            .dungeonManager = b.dungeonScreens.manager,
+                                                            .dungeons = b.dungeonScreens.dungeons,
+                                                            .covered = PortalCovers(cardScreens)});
     b.chapterPass = BuildChapterPass(b.scene, {.playerData = &b.playerData(),
                                                .localization = &b.words(),
                                                .backButton = menu.backButton,
@@ -868,6 +875,18 @@ void AddFeatures(Battle& b) {
                                                    .stats = b.stats,
                                                    .assets = b.idle,
                                                    .backButton = menu.backButton});
+    b.tutorial = BuildTutorial(b.scene, {.localization = &b.words(),
+                                         .playerData = &b.playerData(),
+                                         .menu = &menu,
+                                         .upgrades = &upgradePanel,
+                                         .cards = &cardScreens,
+                                         .unlocks = unlocks,
+                                         .dungeons = b.dungeonScreens.manager});
+    if (IdleRewards* rewards = idle.idleRewards) {
+        TutorialManager* tutorial = b.tutorial;
+        rewards->summonWeaponTutorialDone = [tutorial] { return tutorial->summonWeaponTutorialDone; };
+        rewards->summonSkillTutorialDone = [tutorial] { return tutorial->summonSkillTutorialDone; };
+    }
     BuildSave(b, *worlds, idle);
     BuildMusic(b);
     RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));
