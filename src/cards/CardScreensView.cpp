@@ -248,7 +248,9 @@ CardInventoryViewUIController* WithTutorialArrow(CardInventoryViewUIController* 
     Image* icon = UIFactory::CreateIcon(visual->gameObject(), "Icon", "tutorial_arrow");
     icon->raycastTarget = false;
     UIFactory::RectOf(icon)->Stretch();
-    arrow->gameObject()->AddComponent<TutorialArrow>()->visual = visual;
+    auto* animation = arrow->gameObject()->AddComponent<TutorialArrow>();
+    animation->visual = visual;
+    animation->bringIntoView = UIFactory::RectOf(view);
     arrow->gameObject()->SetActive(false);
     view->Obj_TutorialArrow = arrow->gameObject();
     view->ShowTutorialArrow = true;

@@ -50,6 +50,10 @@ void ArrowParentFix::ScrollIntoView(platform::RectTransform& target) {
     }
     if (scrolled_) return;
     scrolled_ = true;
+    BringIntoView(target);
+}
+
+void ArrowParentFix::BringIntoView(const platform::RectTransform& target) {
     platform::ScrollRect* scroll = nullptr;
     for (platform::Transform* t = target.transform().parent(); t && !scroll; t = t->parent()) {
         scroll = t->gameObject()->GetComponent<platform::ScrollRect>();
@@ -77,10 +81,18 @@ void ArrowParentFix::Follow() {
     auto* self = GetComponent<platform::RectTransform>();
     if (!target || !self) return;
     const platform::Rect rect = target->GetWorldRect();
-    // The arrow's pivot is its tip, at the bottom middle.
+    // The arrow's pivot is its tip.
     self->anchorMin = self->anchorMax = {0, 0};
-    self->pivot = {0.5f, 1};
-    self->anchoredPosition = {rect.x + rect.width / 2 + originalOffset.x, rect.y + originalOffset.y};
+    if (side == Side::Left) {
+        self->pivot = {1, 0.5f};
+        self->anchoredPosition = {rect.x + originalOffset.y, rect.y + rect.height / 2 + originalOffset.x};
+    } else if (side == Side::Below) {
+        self->pivot = {0.5f, 0};
+        self->anchoredPosition = {rect.x + rect.width / 2 + originalOffset.x, rect.yMax() - originalOffset.y};
+    } else {
+        self->pivot = {0.5f, 1};
+        self->anchoredPosition = {rect.x + rect.width / 2 + originalOffset.x, rect.y + originalOffset.y};
+    }
     if (!hint) return;
     // The label stays whole on the screen although the arrow stands near an edge.
     const float width = hint->sizeDelta.x;

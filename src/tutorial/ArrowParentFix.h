@@ -24,9 +24,15 @@ public:
         std::function<bool()> when;  // an extra condition; none for always
     };
 
+    // Above the element pointing down; below it pointing up or at its left pointing right, where the space
+    // above holds controls of its own.
+    enum class Side { Above, Below, Left };
+
     bool followOrgParent = true;
+    Side side = Side::Above;
     platform::RectTransform* orgParent = nullptr;  // the element pointed at
-    // From the middle of the element's top edge, canvas pixels (y down): the tip reaches just inside it.
+    // From the middle of the element's edge on the arrow's side, canvas pixels (y down, towards the element
+    // for Below and Left): the tip reaches just inside it.
     platform::Vector2 originalOffset{0, 12};
     std::vector<Target> alternates;
     platform::GameObject* visual = nullptr;   // shown while the element is reachable; required
@@ -40,6 +46,9 @@ public:
     // Brings an element that sits in a scroll list but outside its view into view, once each time the arrow
     // shows or the element's page opens; after that the player's own scrolling wins.
     bool scrollIntoView = true;
+
+    // Scrolls the nearest vertical scroll list around the element so that the element shows whole.
+    static void BringIntoView(const platform::RectTransform& element);
 
     void DeactivateArrow();
 

@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "tutorial/ArrowParentFix.h"
 
 namespace rw {
 
@@ -14,10 +15,16 @@ void TutorialArrow::OnEnable() {
     clipIndex = 0;
     clipTime_ = 0;
     playing_ = !clips.empty();
+    broughtIntoView_ = false;
     Apply();
 }
 
 void TutorialArrow::Update() {
+    // Not at enabling: the list lays out its rows only in the frame's late update.
+    if (bringIntoView && !broughtIntoView_) {
+        broughtIntoView_ = true;
+        ArrowParentFix::BringIntoView(*bringIntoView);
+    }
     if (!playing_) return;
     // Unscaled: a raised game speed must not make the arrow twitch.
     clipTime_ += platform::Time::unscaledDeltaTime;
@@ -52,7 +59,7 @@ void TutorialArrow::Apply() const {
             dip = kBobHeight * std::abs(std::sin(t * std::numbers::pi_v<float>));
         }
     }
-    visual->anchoredPosition.y = dip;
+    visual->anchoredPosition = {towardsTarget.x * dip, towardsTarget.y * dip};
     visual->transform().localScale = {scale, scale, 1};
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Vector2.h"
 
 namespace rw::platform {
 class RectTransform;
@@ -24,6 +25,9 @@ public:
     static constexpr float kBobHeight = 28;  // reference pixels the arrow dips towards its target
 
     platform::RectTransform* visual = nullptr;  // the animated child; required
+    platform::Vector2 towardsTarget{0, 1};      // the way the arrow points, canvas axes (y down)
+    // Scrolled into view the first frame the arrow shows (an arrow drawn inside a scroll list); optional.
+    platform::RectTransform* bringIntoView = nullptr;
     std::vector<Clip> clips{{Motion::Appear, 0.3f, false}, {Motion::Point, 0.7f, true}};
     int32_t clipIndex = 0;
 
@@ -37,6 +41,7 @@ private:
     void Apply() const;
 
     float clipTime_ = 0;
+    bool broughtIntoView_ = false;
     bool playing_ = false;
 };
 

@@ -60,6 +60,7 @@ struct ArrowSpec {
     RectTransform* target;
     const char* hintKey;  // in "Main"; none for a bare arrow
     std::vector<ArrowParentFix::Target> alternates = {};
+    ArrowParentFix::Side side = ArrowParentFix::Side::Above;
 };
 
 // An arrow that takes no taps: nothing of it is a raycast target, so a tap on it reaches what lies below.
@@ -67,22 +68,27 @@ GameObject* BuildArrow(GameObject* canvas, platform::Localization& words, ArrowS
     RectTransform* root = UIFactory::CreateRect(canvas, std::string("TutorialArrow_") + spec.name);
     root->anchorMin = root->anchorMax = {0, 0};
     root->pivot = {0.5f, 1};
-    root->sizeDelta = kArrowSize;
+    using Side = ArrowParentFix::Side;
+    const bool left = spec.side == Side::Left;
+    const bool below = spec.side == Side::Below;
+    root->sizeDelta = left ? platform::Vector2{kArrowSize.y, kArrowSize.x} : kArrowSize;
     RectTransform* visual = UIFactory::CreateRect(root->gameObject(), "Visual");
     visual->Stretch();
-    platform::Image* icon = UIFactory::CreateIcon(visual->gameObject(), "Icon", "tutorial_arrow");
+    const char* sprite = left ? "tutorial_arrow_right" : below ? "tutorial_arrow_up" : "tutorial_arrow";
+    platform::Image* icon = UIFactory::CreateIcon(visual->gameObject(), "Icon", sprite);
     icon->raycastTarget = false;
     UIFactory::RectOf(icon)->Stretch();
     RectTransform* hintRect = nullptr;
-    if (spec.hintKey) {
+    if (spec.hintKey && !left) {
         platform::Image* hint = UIFactory::CreatePanel(visual->gameObject(), "Hint", kHintColor);
         hint->raycastTarget = false;
         hint->cornerRadius = 20;
         hint->outlineColor = Theme::accent;
         hint->outlineWidth = 3;
         hintRect = UIFactory::RectOf(hint);
-        hintRect->Place({0.5f, 0}, {0, -6}, kHintSize);
-        hintRect->pivot = {0.5f, 1};
+        // Beyond the arrow's tail, away from the element.
+        hintRect->Place({0.5f, below ? 1.f : 0.f}, {0, below ? 6.f : -6.f}, kHintSize);
+        hintRect->pivot = {0.5f, below ? 0.f : 1.f};
         platform::Text* label =
             LocalizedText::CreateLabel(hint->gameObject(), "Label", words, kTable, spec.hintKey, Theme::smallFontSize);
         label->raycastTarget = false;
@@ -95,8 +101,10 @@ GameObject* BuildArrow(GameObject* canvas, platform::Localization& words, ArrowS
     fix->alternates = std::move(spec.alternates);
     fix->visual = visual->gameObject();
     fix->hint = hintRect;
+    fix->side = spec.side;
     auto* arrow = root->gameObject()->AddComponent<TutorialArrow>();
     arrow->visual = visual;
+    arrow->towardsTarget = left ? platform::Vector2{1, 0} : below ? platform::Vector2{0, -1} : platform::Vector2{0, 1};
     root->gameObject()->SetActive(false);
     return root->gameObject();
 }
@@ -149,10 +157,13 @@ void BuildArrows(platform::Scene& scene, TutorialManager& m, const TutorialLinks
     m.enhanceArrow4 = BuildArrow(canvas, words, {"enhanceArrow4", RectOf(coinsTab), "tutorial_back_to_coins"});
     m.summonArrow1 =
         BuildArrow(canvas, words, {"summonArrow1", tabRect(MenuBarView::Page::Summon), "tutorial_open_summon"});
+    // The summon buttons sit under the page's header: their arrows come from the side.
     m.summonWeaponArrow = BuildArrow(
-        canvas, words, {"summonWeaponArrow", RectNamed(scene, "SummonButton_Weapon_Small"), "tutorial_summon_weapon"});
+        canvas, words,
+        {"summonWeaponArrow", RectNamed(scene, "SummonButton_Weapon_Small"), nullptr, {}, ArrowParentFix::Side::Left});
     m.summonSkillArrow = BuildArrow(
-        canvas, words, {"summonSkillArrow", RectNamed(scene, "SummonButton_Skill_Small"), "tutorial_summon_skill"});
+        canvas, words,
+        {"summonSkillArrow", RectNamed(scene, "SummonButton_Skill_Small"), nullptr, {}, ArrowParentFix::Side::Left});
     m.equipArrow1 =
         BuildArrow(canvas, words, {"equipArrow1", tabRect(MenuBarView::Page::Cards), "tutorial_open_cards"});
     m.equipArrow2 =
@@ -167,8 +178,13 @@ void BuildArrows(platform::Scene& scene, TutorialManager& m, const TutorialLinks
                                      {{RectOf(skillsTab), [skillsTab] { return !IsOpen(skillsTab); }}}});
     m.dungeonArrow1 =
         BuildArrow(canvas, words, {"dungeonArrow1", tabRect(MenuBarView::Page::Dungeons), "tutorial_open_dungeons"});
+    // Above the start button lies the key trader's.
     m.dungeonArrow2 = BuildArrow(canvas, words,
-                                 {"dungeonArrow2", FirstDungeonStart(scene, links.dungeons), "tutorial_enter_dungeon"});
+                                 {"dungeonArrow2",
+                                  FirstDungeonStart(scene, links.dungeons),
+                                  "tutorial_enter_dungeon",
+                                  {},
+                                  ArrowParentFix::Side::Below});
 
     m.upgradesTabButton = menu.tab(MenuBarView::Page::Upgrades);
     m.upgradesTabButton2 = coinsTab;
