@@ -5,6 +5,7 @@
 #include "cards/Card.h"
 #include "cards/CardEquipHelper.h"
 #include "cards/CardInventoryViewUIController.h"
+#include "cards/DatabaseController.h"
 #include "core/GameEvents.h"
 #include "goals/ChapterUnlocks.h"
 #include "platform/ui/EventSystem.h"
@@ -164,6 +165,45 @@ TEST_F(TutorialTest, SummoningAWeaponLeadsToEquippingTheBestOne) {
     EXPECT_FALSE(Tutorial().equipWeaponTutorialStarted);
     EXPECT_FALSE(ArrowOn("equipArrow1"));
     EXPECT_FALSE(ArrowOn("equipArrow2"));
+}
+
+// Only the first summons lead to equipping: a player who has summoned weapons twice without equipping one is
+// not led there, and a player with a weapon equipped has nothing to learn.
+TEST_F(TutorialTest, EquippingIsTaughtOnlyAfterTheFirstSummon) {
+    struct Case {
+        const char* name;
+        int32_t summonsBefore;
+        bool equipFirst;
+    };
+    for (const Case& c : {Case{"two summons before", 2, false}, Case{"a weapon equipped", 0, true}}) {
+        SCOPED_TRACE(c.name);
+        StartNewGame();
+        Tutorial().StopTutorial();
+        Tutorial().equipWeaponTutorialDone = false;
+        Player().premiumCurrency = 1e6;
+        Player().weaponSummons = c.summonsBefore;
+        Reach(1, 2);
+        Tap("SummonTab");
+        Run(0.4f);
+        if (c.equipFirst) {
+            Tap("SummonButton_Weapon_Small");
+            Run(0.5f);
+            Tap("SummonResultsPopupClose");
+            Run(0.3f);
+            CardEquipHelper::TryEquipingCardOnEmptySlot(
+                CardCategoryEnum::Weapon,
+                DatabaseController::GetOwnedCards(CardCategoryEnum::Weapon).front()->Data->Id);
+            Tutorial().equipWeaponTutorialDone = false;
+            Tutorial().equipWeaponTutorialStarted = false;
+        }
+        Tap("SummonButton_Weapon_Small");
+        Run(0.5f);
+        EXPECT_FALSE(Tutorial().equipWeaponTutorialStarted);
+        EXPECT_EQ(Tutorial().equipWeaponTutorialDone, c.equipFirst);
+        EXPECT_FALSE(ArrowOn("equipArrow1"));
+        Quit();
+        services.reset();
+    }
 }
 
 // The skill summon opens at its own stage and leads to the skill tab and its equip button.
