@@ -46,8 +46,6 @@ const std::vector<TutorialManager::Flag>& TutorialManager::Flags() {
     return flags;
 }
 
-bool TutorialManager::IsShown(const platform::GameObject* arrow) { return arrow && arrow->activeSelf(); }
-
 void TutorialManager::Start() { StartCoroutine(StartAfterFrames()); }
 
 void TutorialManager::SingletonDestroy() {
@@ -244,7 +242,11 @@ void TutorialManager::EnhanceTutorialCompleted() {
 // ---- Summon a weapon, summon a skill ----
 
 void TutorialManager::SummonWeaponTutorialStarted() {
-    if (!summonWeaponTutorialEnabled || summonWeaponTutorialDone || !playerData || playerData->weaponSummons != 0) {
+    if (!summonWeaponTutorialEnabled || summonWeaponTutorialDone || !playerData) return;
+    // Summoned already (a save from before the tutorial): the step is done, which also lets the away rewards
+    // grant cards.
+    if (playerData->weaponSummons != 0) {
+        summonWeaponTutorialDone = true;
         return;
     }
     platform::Log::Info("Summon Weapon Tutorial Started");
@@ -253,7 +255,9 @@ void TutorialManager::SummonWeaponTutorialStarted() {
 }
 
 void TutorialManager::SummonSkillTutorialStarted() {
-    if (!summonSkillTutorialEnabled || summonSkillTutorialDone || !playerData || playerData->skillSummons != 0) {
+    if (!summonSkillTutorialEnabled || summonSkillTutorialDone || !playerData) return;
+    if (playerData->skillSummons != 0) {
+        summonSkillTutorialDone = true;
         return;
     }
     platform::Log::Info("Summon skill Tutorial Started");

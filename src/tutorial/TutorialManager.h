@@ -129,9 +129,6 @@ public:
     // Each flag into the key set.
     void WriteFlags(platform::SaveKeySet& keys) const;
 
-    // Whether the arrow object is showing (the step wants it; it may still wait for its element).
-    static bool IsShown(const platform::GameObject* arrow);
-
 protected:
     void Start() override;
     void SingletonDestroy() override;

@@ -336,6 +336,9 @@ TEST_F(TutorialTest, FlagsAreSavedAndRestored) {
         EXPECT_FALSE(ArrowOn(arrow)) << arrow;
     }
     EXPECT_TRUE(Tutorial().dungeonTutorialDone);
+    // Summoned before: those steps are done, and the away rewards grant cards again.
+    EXPECT_TRUE(Tutorial().summonWeaponTutorialDone);
+    EXPECT_TRUE(Tutorial().summonSkillTutorialDone);
 }
 
 // Nothing of an arrow is hit: a tap where the arrow is drawn reaches the control beneath it.
