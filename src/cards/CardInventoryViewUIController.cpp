@@ -74,8 +74,9 @@ void CardInventoryViewUIController::Refresh() {
     }
     SetShown(Obj_MorePowerful, CurrentCard->IsMostPowerfulAndNotEquipped());
     if (Obj_TutorialArrow) {
-        if (ShowTutorialArrow) Obj_TutorialArrow->SetActive(true);
-        if (!data.ShowTutorialArrow && Obj_TutorialArrow->activeSelf()) Obj_TutorialArrow->SetActive(false);
+        // Only on the card the tutorial marked: the cell's switch alone would put an arrow on every card.
+        const bool arrow = ShowTutorialArrow && data.ShowTutorialArrow;
+        if (arrow != Obj_TutorialArrow->activeSelf()) Obj_TutorialArrow->SetActive(arrow);
     }
 }
 

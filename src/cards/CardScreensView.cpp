@@ -45,6 +45,7 @@
 #include "settings/TabButtonS.h"
 #include "settings/TabGroup.h"
 #include "stats/ButtonTimer.h"
+#include "tutorial/TutorialArrow.h"
 
 namespace rw {
 namespace {
@@ -239,6 +240,25 @@ CardInventoryViewUIController* BuildCell(GameObject* parent, const std::string& 
     return view;
 }
 
+// The grid's cells point at the card the tutorial marked (CardData::ShowTutorialArrow); no other cell does.
+CardInventoryViewUIController* WithTutorialArrow(CardInventoryViewUIController* view) {
+    platform::RectTransform* arrow = UIFactory::CreateRect(view->gameObject(), "TutorialArrow");
+    arrow->Place({0.5f, 0}, {0, 2}, {64, 76});
+    arrow->pivot = {0.5f, 0};
+    platform::RectTransform* visual = UIFactory::CreateRect(arrow->gameObject(), "Visual");
+    visual->Stretch();
+    Image* icon = UIFactory::CreateIcon(visual->gameObject(), "Icon", "tutorial_arrow");
+    icon->raycastTarget = false;
+    UIFactory::RectOf(icon)->Stretch();
+    auto* animation = arrow->gameObject()->AddComponent<TutorialArrow>();
+    animation->visual = visual;
+    animation->bringIntoView = UIFactory::RectOf(view);
+    arrow->gameObject()->SetActive(false);
+    view->Obj_TutorialArrow = arrow->gameObject();
+    view->ShowTutorialArrow = true;
+    return view;
+}
+
 // A counter per template, so that every cell a template makes has its own name.
 CardInventoryUIController::CellTemplate CellTemplate(const std::string& prefix, Localization& words, PlayerData& player,
                                                      bool withLevels = false) {
@@ -366,7 +386,9 @@ GameObject* BuildCategoryPage(GameObject* area, CardCategoryEnum category, Local
     auto* grid = page->AddComponent<CardInventoryUIController>();
     grid->CardCatagoryEnum = category;
     grid->CardListParent = gridObject;
-    grid->cardCellTemplate = CellTemplate(n + "Card_", words, player);
+    grid->cardCellTemplate = [cell = CellTemplate(n + "Card_", words, player)](GameObject* parent) {
+        return WithTutorialArrow(cell(parent));
+    };
     view.grids[Index(category)] = grid;
     view.selectedCards[Index(category)] = BuildSelectedView(page, category, words, grid, levelUpAllDot);
     return page;

@@ -114,6 +114,7 @@ void DungeonManager::StartDungeonMode(Dungeon* dungeon) {
     } else {
         ++dungeon->tries;
         if (dungeon->dungeonCardUI) dungeon->dungeonCardUI->UpdateUI(0);
+        onDungeonEntered.Raise();
         Show(mainEnvironment, false);
         Show(dungeon->environment, true);
         SetState(GameState::Dungeon);

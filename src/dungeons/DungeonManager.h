@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/BattleLinks.h"
+#include "platform/Event.h"
 #include "platform/Singleton.h"
 #include "rewards/ImageAssetsSO.h"
 
@@ -76,6 +77,9 @@ public:
     BattleLinks* battleLinks = nullptr;  // the tower's health
     platform::Localization* localization = nullptr;
     platform::Analytics* analytics = nullptr;
+
+    // Every entry into a dungeon run (not the rank challenge); the tutorial completes its dungeon step.
+    platform::Event<> onDungeonEntered;
 
     void StartDungeonMode(Dungeon* dungeon);
     void DungeonCleared();

@@ -49,6 +49,7 @@
 #include "idle/ApplicationFocusCheck.h"
 #include "idle/IdleEconomyAssets.h"
 #include "idle/IdleEconomyView.h"
+#include "idle/IdleRewards.h"
 #include "platform/BoxCollider.h"
 #include "platform/Camera.h"
 #include "platform/DesktopApp.h"
@@ -110,6 +111,9 @@
 #include "stats/ButtonTimer.h"
 #include "stats/UpgradePanelView.h"
 #include "stats/UpgradesAllDataSingleton.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialSaveSection.h"
+#include "tutorial/TutorialView.h"
 
 namespace rw {
 namespace {
@@ -244,6 +248,7 @@ struct Battle {
     std::vector<platform::ParticleSystem*> particles{};  // the effects' emitters, switched by the graphics level
     SettingsScreen settingsScreen{};
     SettingsLinks settingsLinks{};
+    TutorialManager* tutorial = nullptr;
 
     PlayerData& playerData() const { return assets->playerData; }
     const TowerSettings& settings() const { return assets->tower; }
@@ -733,6 +738,7 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle,
     save->SetSection(Slot::Generators, std::make_unique<GeneratorsSaveSection>(&b.idle->generators, idle.timeBoost));
     save->SetSection(Slot::Graphics, std::make_unique<GraphicsSaveSection>(*b.settingsScreen.graphics));
     save->SetSection(Slot::RedeemCodes, std::make_unique<RedeemCodesSaveSection>(*b.settingsScreen.redeem));
+    if (b.tutorial) save->SetSection(Slot::Tutorial, std::make_unique<TutorialSaveSection>(b.tutorial));
     object->SetActive(true);
 }
 
@@ -895,21 +901,22 @@ void AddFeatures(Battle& b) {
     GameObject* menus = platform::UIFactory::CreateCanvas(b.scene, "Battle Menus", ScreenLayers::kMenus)->gameObject();
     const MenuBarView menu =
         BuildMenuBar(platform::UIFactory::CreateSafeArea(menus)->gameObject(), b.camera, b.words(), &b.services.app);
-    BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
+    const UpgradePanelView upgradePanel =
+        BuildUpgradePanel(menu.content(MenuBarView::Page::Upgrades), *b.stats, b.playerData(), b.words());
     const CardScreensView cardScreens = BuildCardScreens(menu, b.hud.screen, b.words(), b.playerData());
     if (b.cards.unlocker) b.cards.unlocker->UnlockedIndication = cardScreens.slotUnlockedBadge;
     BuildDungeons(b, menu);
     BuildAbilities(b, menu);
     BuildGoals(b, menu);
-    BuildChapterUnlocks(b.scene, {.playerData = &b.playerData(),
-                                  .localization = &b.words(),
-                                  .backButton = menu.backButton,
-                                  .dungeonTab = menu.tab(MenuBarView::Page::Dungeons),
-                                  .summonTab = menu.tab(MenuBarView::Page::Summon),
-                                  .resurgenceTab = menu.tab(MenuBarView::Page::Resurgence),
-                                  .dungeonManager = b.dungeonScreens.manager,
-                                  .dungeons = b.dungeonScreens.dungeons,
-                                  .covered = PortalCovers(cardScreens)});
+    ChapterUnlocks* unlocks = BuildChapterUnlocks(b.scene, {.playerData = &b.playerData(),
+                                                            .localization = &b.words(),
+                                                            .backButton = menu.backButton,
+                                                            .dungeonTab = menu.tab(MenuBarView::Page::Dungeons),
+                                                            .summonTab = menu.tab(MenuBarView::Page::Summon),
+                                                            .resurgenceTab = menu.tab(MenuBarView::Page::Resurgence),
+                                                            .dungeonManager = b.dungeonScreens.manager,
+                                                            .dungeons = b.dungeonScreens.dungeons,
+                                                            .covered = PortalCovers(cardScreens)});
     b.chapterPass = BuildChapterPass(b.scene, {.playerData = &b.playerData(),
                                                .localization = &b.words(),
                                                .backButton = menu.backButton,
@@ -930,6 +937,18 @@ void AddFeatures(Battle& b) {
                                                    .stats = b.stats,
                                                    .assets = b.idle,
                                                    .backButton = menu.backButton});
+    b.tutorial = BuildTutorial(b.scene, {.localization = &b.words(),
+                                         .playerData = &b.playerData(),
+                                         .menu = &menu,
+                                         .upgrades = &upgradePanel,
+                                         .cards = &cardScreens,
+                                         .unlocks = unlocks,
+                                         .dungeons = b.dungeonScreens.manager});
+    if (IdleRewards* rewards = idle.idleRewards) {
+        TutorialManager* tutorial = b.tutorial;
+        rewards->summonWeaponTutorialDone = [tutorial] { return tutorial->summonWeaponTutorialDone; };
+        rewards->summonSkillTutorialDone = [tutorial] { return tutorial->summonSkillTutorialDone; };
+    }
     BuildSettings(b, menu);
     BuildSave(b, *worlds, idle, cardScreens.bonusSummonTimers);
     BuildTelemetry(b);

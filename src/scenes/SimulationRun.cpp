@@ -34,6 +34,7 @@
 #include "save/SaveDateTime.h"
 #include "scenes/BattleScene.h"
 #include "scenes/GameServices.h"
+#include "tutorial/TutorialManager.h"
 
 namespace rw {
 namespace {
@@ -214,6 +215,8 @@ std::optional<SimulationSummary> SimulationRun::Play() {
     const auto chapters = GameEvents::NextChapter.Add([this, &player] {
         if (options_.onChapter) options_.onChapter(player);
     });
+    // The player here is the automatic one, which needs no guidance (and its away rewards no summon first).
+    if (TutorialManager::Instance) TutorialManager::Instance->StopTutorial();
     SimPlayer sim(scene, options_.playDungeons);
     int32_t dungeonClears = 0, dungeonFailures = 0;
     const auto cleared = GameEvents::DungeonCleared.Add([&dungeonClears](int32_t) { ++dungeonClears; });

@@ -18,6 +18,8 @@ struct ScreenLayers {
     static constexpr int32_t kStageMenu = 70;
     static constexpr int32_t kConfirmations = 80;
     static constexpr int32_t kFade = 90;
+    // The tutorial's arrows take no taps and hide while their control is covered, so they may top it all.
+    static constexpr int32_t kTutorial = 100;
 };
 
 }  // namespace rw

@@ -32,6 +32,7 @@
 #include "scenes/BattleScene.h"
 #include "stats/UpgradesAllDataSingleton.h"
 #include "stats/UpgradesData.h"
+#include "tutorial/TutorialManager.h"
 
 namespace rw {
 namespace {
@@ -81,6 +82,8 @@ protected:
         options.saveFile = &save;
         options.prefs = &prefs;
         ASSERT_TRUE(BuildBattleScene(scene, options));
+        // The guided tutorial scrolls the grid to the card it marks; these cases press the screens their own way.
+        TutorialManager::Instance->StopTutorial();
         scene.Tick(0.5f);
         // A player far enough into the first world for the summon tab to be open.
         Player().ReachedChapter = 10;

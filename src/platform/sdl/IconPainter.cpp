@@ -188,6 +188,31 @@ void Tower(const Pen& p) {
     p.Box(0.57f, 0.44f, 0.1f, 0.12f, 0.02f, 0x455a64);
 }
 
+// Points down at what the tutorial wants pressed; the dark rim keeps it clear on any background.
+void TutorialArrow(const Pen& p) {
+    p.Box(0.3f, 0.0f, 0.4f, 0.56f, 0.08f, 0x3e2723);
+    p.Shape({{0.02f, 0.44f}, {0.98f, 0.44f}, {0.5f, 1.0f}}, 0x3e2723);
+    p.Box(0.36f, 0.05f, 0.28f, 0.48f, 0.05f, 0xffd54f);
+    p.Shape({{0.14f, 0.5f}, {0.86f, 0.5f}, {0.5f, 0.92f}}, 0xffd54f);
+    p.Shape({{0.36f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.82f}}, 0xffecb3);
+}
+
+void TutorialArrowUp(const Pen& p) {
+    p.Box(0.3f, 0.44f, 0.4f, 0.56f, 0.08f, 0x3e2723);
+    p.Shape({{0.02f, 0.56f}, {0.98f, 0.56f}, {0.5f, 0.0f}}, 0x3e2723);
+    p.Box(0.36f, 0.47f, 0.28f, 0.48f, 0.05f, 0xffd54f);
+    p.Shape({{0.14f, 0.5f}, {0.86f, 0.5f}, {0.5f, 0.08f}}, 0xffd54f);
+    p.Shape({{0.36f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.18f}}, 0xffecb3);
+}
+
+void TutorialArrowRight(const Pen& p) {
+    p.Box(0.0f, 0.3f, 0.56f, 0.4f, 0.08f, 0x3e2723);
+    p.Shape({{0.44f, 0.02f}, {0.44f, 0.98f}, {1.0f, 0.5f}}, 0x3e2723);
+    p.Box(0.05f, 0.36f, 0.48f, 0.28f, 0.05f, 0xffd54f);
+    p.Shape({{0.5f, 0.14f}, {0.5f, 0.86f}, {0.92f, 0.5f}}, 0xffd54f);
+    p.Shape({{0.5f, 0.36f}, {0.5f, 0.5f}, {0.82f, 0.5f}}, 0xffecb3);
+}
+
 void Placeholder(const Pen& p) {
     p.Box(0.12f, 0.12f, 0.76f, 0.76f, 0.16f, 0x7e57c2);
     p.Shape({{0.5f, 0.28f}, {0.72f, 0.5f}, {0.5f, 0.72f}, {0.28f, 0.5f}}, 0xede7f6);
@@ -212,6 +237,9 @@ const std::map<std::string_view, Drawing>& Drawings() {
         {"bolt", Bolt},
         {"clock", Clock},
         {"tower", Tower},
+        {"tutorial_arrow", TutorialArrow},
+        {"tutorial_arrow_right", TutorialArrowRight},
+        {"tutorial_arrow_up", TutorialArrowUp},
         // The upgrade panel's icons, each drawn as the stat it raises.
         {"upgrade_attack", Sword},
         {"upgrade_attack_time", Bolt},
