@@ -266,6 +266,10 @@ TEST_F(TutorialTest, TheFirstDungeonEntryCompletesTheDungeonTutorial) {
         Player().keyA = keys;
         Reach(1, 3);
         EXPECT_TRUE(Tutorial().dungeonTutorialStarted);
+        // Companions open at the same stage; their word covers the screen until it is closed.
+        ASSERT_TRUE(Shown("TowerInfoPopup"));
+        Tap("TowerInfoOkButton");
+        Run(0.2f);
         EXPECT_EQ(ArrowSeen("dungeonArrow1"), keys > 0);
         Tap("DungeonsTab");
         Run(0.4f);
