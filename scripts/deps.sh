@@ -9,6 +9,7 @@ RW_PACKAGES=(
   fonts-dejavu-core fonts-wqy-zenhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  gnuplot-nox
 )
 
 missing=()

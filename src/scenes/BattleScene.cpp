@@ -101,6 +101,9 @@
 #include "settings/VolumeFadeIn.h"
 #include "stats/UpgradePanelView.h"
 #include "stats/UpgradesAllDataSingleton.h"
+#include "tools/AutoPlayerManager.h"
+#include "tools/AutoPlayerSaveSection.h"
+#include "tools/AutoPlayerView.h"
 
 namespace rw {
 namespace {
@@ -668,7 +671,7 @@ bool BuildCards(Battle& b) {
 }
 
 // Loads the save file or begins a new game as the component wakes, before the battle's first frame.
-void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle) {
+void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle, AutoPlayerManager& autoPlayer) {
     GameObject* object = b.scene.CreateGameObject("SaveAndLoad");
     object->SetActive(false);
     auto* save = object->AddComponent<SaveAndLoad>();
@@ -706,6 +709,7 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle) {
                                         idle.potionRefill, save->clock));
     save->buttonTimers = idle.buttonTimers;
     save->SetSection(Slot::Generators, std::make_unique<GeneratorsSaveSection>(&b.idle->generators, idle.timeBoost));
+    save->SetSection(Slot::AutoPlayer, std::make_unique<AutoPlayerSaveSection>(autoPlayer));
     object->SetActive(true);
 }
 
@@ -868,10 +872,21 @@ void AddFeatures(Battle& b) {
                                                    .stats = b.stats,
                                                    .assets = b.idle,
                                                    .backButton = menu.backButton});
-    BuildSave(b, *worlds, idle);
+    const AutoPlayerLinks autoPlayerLinks{.localization = &b.words(),
+                                          .playerData = &b.playerData(),
+                                          .idleTimeUpgrade = b.stats->idleTime,
+                                          .keyRefill = b.dungeonScreens.keyRefill,
+                                          .dungeonManager = b.dungeonScreens.manager,
+                                          .achievements = b.goalScreens.achievements,
+                                          .quests = b.goalScreens.quests,
+                                          .freeGift = idle.freeGift,
+                                          .backButton = menu.backButton};
+    AutoPlayerManager* autoPlayer = BuildAutoPlayer(b.scene, autoPlayerLinks);
+    BuildSave(b, *worlds, idle, *autoPlayer);
     BuildMusic(b);
     RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));
     WireBackKey(b, *menu.backButton, *worlds, *stages, *rating);
+    BindAutoPlayerControls(b.scene, *autoPlayer, autoPlayerLinks);
     rating->waitFor = {worlds->ClaimRewardPopup, worlds->PreviewRewardPopup, b.hud.deathPanel, stages->MenuParent,
                        menu.exitConfirmationPopup};
 }
