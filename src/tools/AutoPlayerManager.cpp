@@ -34,8 +34,9 @@ std::string Format(const char* pattern, double value) {
     return text;
 }
 
+// Only a change is written: a new text lays its screen out again.
 void Show(platform::Text* text, const std::string& value) {
-    if (text) text->text = value;
+    if (text && text->text != value) text->text = value;
 }
 }  // namespace
 

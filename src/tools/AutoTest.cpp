@@ -2,8 +2,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
 #include "settings/TabButtonS.h"
@@ -17,26 +15,13 @@ bool AutoTest::IsPressable(const platform::Button* button) {
 }
 
 namespace {
-bool IsWithin(const platform::GameObject* object, const platform::GameObject* root) {
-    for (const platform::GameObject* at = object; at; at = at->parent()) {
-        if (at == root) return true;
-    }
-    return false;
-}
-
+// The button's own pointer handling, as the event system runs it for a finger on the button: down, up and
+// click. Hit-testing is left out: the press reaches the named control even when it sits scrolled out of its
+// list, and it costs no walk over every canvas.
 void Click(platform::Button* button) {
     const platform::RectTransform* rect = platform::UIFactory::RectOf(button);
-    const platform::Vector2 centre = rect ? rect->GetWorldRect().center() : platform::Vector2{};
-    platform::EventSystem* events = platform::EventSystem::Instance;
-    const platform::Graphic* top = events ? events->RaycastTop(centre) : nullptr;
-    if (top && IsWithin(top->gameObject(), button->gameObject())) {
-        events->Tap(centre);
-        return;
-    }
-    // Scrolled out of its list or under another screen: the same press reaches the button itself.
     platform::PointerEventData tap;
-    tap.position = centre;
-    tap.pressPosition = centre;
+    tap.position = tap.pressPosition = rect ? rect->GetWorldRect().center() : platform::Vector2{};
     button->OnPointerDown(tap);
     button->OnPointerUp(tap);
     button->OnPointerClick(tap);

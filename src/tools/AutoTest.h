@@ -29,8 +29,8 @@ public:
     // Shown and interactable; a control the scene does not have is never pressable.
     static bool IsPressable(const platform::Button* button);
     static bool IsShown(const platform::GameObject* object);
-    // A tap on the middle of the button when nothing covers it there; otherwise the button's own press, down,
-    // up and click, as the tap would have run it. False when it was not pressable.
+    // Runs exactly what a tap on the button runs (its press, release and click). False when it was not
+    // pressable.
     static bool Press(platform::Button* button);
     // Presses the button when its object is shown, interactable or not (a close control).
     static void PressIfShown(platform::Button* button);
