@@ -89,6 +89,8 @@ GameObject* BuildPanel(platform::Scene& scene, AutoPlayerManager& manager, platf
     manager.speedText = ReadOut(root, "AutoPlayerSpeed", left + 680, 200, 300);
     manager.sessionProgress = UIFactory::CreateSlider(root, "AutoPlayerSessionProgress", 0, 1);
     manager.sessionProgress->interactable = false;
+    // A read-out, not a control: the bar without its knob.
+    if (GameObject* handle = manager.sessionProgress->gameObject()->Find("Handle")) handle->SetActive(false);
     UIFactory::RectOf(manager.sessionProgress)->Place({0, 0}, {left, 290}, {kPanelWidth - 2 * left, 60});
 
     constexpr float width = (kPanelWidth - 6 * Theme::padding) / 5;
