@@ -55,6 +55,7 @@ void AutoPlayerManager::Start() {
     bind(startButton, [this] { StartAutoPlayer(); });
     for (platform::Button* stop : {stopButton, pauseButton}) {
         bind(stop, [this] {
+            engaged_ = false;
             StopAutoPlayer();
             ResetTimeScale();
         });
@@ -84,6 +85,7 @@ void AutoPlayerManager::UpdateTexts() {
 }
 
 void AutoPlayerManager::Update() {
+    if (!engaged_) return;
     if (AutoTest::IsShown(popup_NextWorldRewards)) AutoTest::PressIfShown(popup_NextWorldRewards_CloseButton);
     if (AutoTest::IsShown(popup_RateGame)) AutoTest::PressIfShown(popup_RateGame_CloseButton);
     if (AutoTest::IsShown(popup_DeathScreen)) {
@@ -95,7 +97,8 @@ void AutoPlayerManager::Update() {
 platform::Routine AutoPlayerManager::ClaimAchievements() {
     for (;;) {
         // The claim sits in the goals card; its own press runs while the card is closed as well.
-        if (claimAchievement && claimAchievement->gameObject()->activeSelf() && claimAchievement->IsInteractable()) {
+        if (engaged_ && claimAchievement && claimAchievement->gameObject()->activeSelf() &&
+            claimAchievement->IsInteractable()) {
             platform::PointerEventData tap;
             claimAchievement->OnPointerClick(tap);
             ++achievementsClaimed;
@@ -126,6 +129,7 @@ void AutoPlayerManager::Begin(AutoPlayerState state, AutoTest* test) {
 }
 
 void AutoPlayerManager::StartAutoPlayer() {
+    engaged_ = true;
     if (!timerIsOn) StartCoroutine(SessionClock());
     platform::Log::Info("Starting AutoPlayer");
     Begin(AutoPlayerState::RunningUpgradesTest, autoUpgrades);

@@ -122,6 +122,10 @@ private:
     platform::Routine RetryBossFight();
     platform::Routine SessionClock();
     void Begin(AutoPlayerState state, AutoTest* test);
+
+    // From a press of start to a press of stop or pause: the manager lives in every battle, and a player's
+    // own pop-ups and achievements are left alone while no developer runs it.
+    bool engaged_ = false;
 };
 
 }  // namespace rw

@@ -68,7 +68,7 @@ std::string BalancePlot::Script(const std::filesystem::path& file, const std::ve
              : "set terminal pngcairo size 1200,1500 font 'DejaVu Sans,12'\n";
     s += "set output " + Quoted(file.string()) + "\n";
     s += "set multiplot layout 3,1 title 'Ringward balance run'\n";
-    s += "set grid\nset key outside right top\nset xlabel 'simulated day'\n";
+    s += "set grid\nset key inside left top opaque box font ',10'\nset xlabel 'simulated day'\nset xrange [0:*]\n";
     const auto plot = [&](const std::string& columns) {
         std::string line = "plot ";
         for (size_t i = 0; i < series.size(); ++i) {

@@ -122,14 +122,14 @@ std::string BalanceReport::Table(const std::vector<SessionRow>& rows) {
 std::string BalanceReport::Comparison(const std::vector<SessionRow>& first, const std::vector<SessionRow>& second,
                                       const std::string& firstName, const std::string& secondName) {
     std::string out = "comparison: A = " + firstName + ", B = " + secondName + "\n";
-    out += Printf("%-4s %-4s %-7s %-7s %-7s %-9s %-9s %-9s %-9s %-9s %-9s\n", "day", "ses", "stage A", "stage B",
-                  "delta", "coins A", "coins B", "gems A", "gems B", "attack A", "attack B");
+    out += Printf("%-4s %-4s %-7s %-7s %-7s %-9s %-9s %-9s %-9s %-9s %s\n", "day", "ses", "stage A", "stage B", "delta",
+                  "coins A", "coins B", "gems A", "gems B", "attack A", "attack B");
     for (size_t i = 0; i < std::max(first.size(), second.size()); ++i) {
         const SessionRow none;
         const SessionRow& a = i < first.size() ? first[i] : none;
         const SessionRow& b = i < second.size() ? second[i] : none;
         const SessionRow& at = i < first.size() ? a : b;
-        out += Printf("%-4d %-4d %-7s %-7s %-+7d %-9s %-9s %-9s %-9s %-9s %-9s\n", at.day, at.session,
+        out += Printf("%-4d %-4d %-7s %-7s %-+7d %-9s %-9s %-9s %-9s %-9s %s\n", at.day, at.session,
                       Printf("%d-%d", a.world, a.chapter).c_str(), Printf("%d-%d", b.world, b.chapter).c_str(),
                       b.chapterTotal - a.chapterTotal, Amount(a.coins).c_str(), Amount(b.coins).c_str(),
                       Amount(a.gems).c_str(), Amount(b.gems).c_str(), Amount(a.attackEstimate).c_str(),

@@ -213,6 +213,24 @@ TEST_F(AutoPlayerManagerTest, ASummonPassWithNothingPressableEndsTheTestAndTheNe
     EXPECT_EQ(summons, 1);
 }
 
+TEST_F(AutoPlayerManagerTest, PopUpsCloseOnlyWhileTheAutomaticPlayerRuns) {
+    platform::GameObject* canvas = scene.Find("Canvas");
+    platform::Button* revive = platform::UIFactory::CreateButton(canvas, "Revive", "");
+    int revived = 0;
+    revive->onClick.Add([&revived] { ++revived; });
+    manager->popup_DeathScreen = revive->gameObject();
+    manager->popup_DeathScreen_CloseButton = revive;
+    Run(1);
+    EXPECT_EQ(revived, 0);  // a player's own death screen waits for the player
+    Press(manager->startButton);
+    Run(Time::fixedStep);
+    EXPECT_EQ(revived, 1);
+    EXPECT_TRUE(manager->isFailedBossRunning);
+    Press(manager->pauseButton);
+    Run(1);
+    EXPECT_EQ(revived, 1);
+}
+
 TEST(AutoPlayerSaveSectionTest, CountersRoundTripAndMissingOrDamagedKeysKeepTheStart) {
     platform::Scene scene;
     auto* saved = scene.CreateGameObject("A")->AddComponent<AutoPlayerManager>();
