@@ -35,7 +35,7 @@ TEST(BalanceRunTest, TwoDaysGiveOneReportAndOneCsvRowPerSessionTheSameOnEveryRun
     for (int run = 0; run < 2; ++run) {
         const std::string csv = (dir / ("run" + std::to_string(run) + ".csv")).string();
         const ProgramRun sim =
-            ProgramRun::Of("ringward-sim", {"--days", "2", "--seed", "3", "--speed", "20", "--quiet", "--csv", csv});
+            ProgramRun::Of("ringward-sim", {"--days", "2", "--seed", "3", "--speed", "40", "--quiet", "--csv", csv});
         ASSERT_EQ(sim.exitCode, 0) << sim.output;
         reports[run] = WithoutWallTimes(sim.output);
         csvs[run] = platform::testing::TempDir::ReadText(csv);
