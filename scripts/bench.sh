@@ -68,6 +68,14 @@ if [[ -x "$build/ringward-sim" ]]; then
   row "ringward-sim 720 s speed 1 (seeds 1-5)" "$(cat "$work/sim1")" "game s per wall s"
   for seed in 1 2 3; do sim_rate --seconds 720 --seed "$seed" --speed 10; done | median >"$work/sim10"
   row "ringward-sim 720 s speed 10 (seeds 1-3)" "$(cat "$work/sim10")" "game s per wall s"
+  # The automatic player's 30-day balance run, once at its default speed and once at speed 10.
+  for speed in 1 10; do
+    "$build/ringward-sim" --quiet --days 30 --seed 1 --speed "$speed" 2>/dev/null >"$work/days$speed.txt" || true
+    row "ringward-sim --days 30 --seed 1 speed $speed wall" \
+      "$(awk '/^wall seconds:/ {print $3}' "$work/days$speed.txt")" "s"
+    row "ringward-sim --days 30 --seed 1 speed $speed" \
+      "$(awk '/^game seconds per wall second:/ {print $6}' "$work/days$speed.txt")" "game s per wall s"
+  done
 fi
 
 # The window at 1080x1920: cold start to the first drawn frame (the whole process: start, one frame,

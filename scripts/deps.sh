@@ -10,6 +10,7 @@ RW_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   libglib2.0-bin
+  gnuplot-nox
 )
 
 missing=()

@@ -111,6 +111,9 @@
 #include "stats/ButtonTimer.h"
 #include "stats/UpgradePanelView.h"
 #include "stats/UpgradesAllDataSingleton.h"
+#include "tools/AutoPlayerManager.h"
+#include "tools/AutoPlayerSaveSection.h"
+#include "tools/AutoPlayerView.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialSaveSection.h"
 #include "tutorial/TutorialView.h"
@@ -697,7 +700,7 @@ bool BuildCards(Battle& b) {
 // Loads the save file or begins a new game as the component wakes, before the battle's first frame.
 // `bonusTimers` come after the idle economy's timers, whose save keys are numbered by position.
 void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle,
-               const std::vector<ButtonTimer*>& bonusTimers) {
+               const std::vector<ButtonTimer*>& bonusTimers, AutoPlayerManager& autoPlayer) {
     GameObject* object = b.scene.CreateGameObject("SaveAndLoad");
     object->SetActive(false);
     auto* save = object->AddComponent<SaveAndLoad>();
@@ -739,6 +742,7 @@ void BuildSave(Battle& b, LevelManager& worlds, const IdleEconomyView& idle,
     save->SetSection(Slot::Graphics, std::make_unique<GraphicsSaveSection>(*b.settingsScreen.graphics));
     save->SetSection(Slot::RedeemCodes, std::make_unique<RedeemCodesSaveSection>(*b.settingsScreen.redeem));
     if (b.tutorial) save->SetSection(Slot::Tutorial, std::make_unique<TutorialSaveSection>(b.tutorial));
+    save->SetSection(Slot::AutoPlayer, std::make_unique<AutoPlayerSaveSection>(autoPlayer));
     object->SetActive(true);
 }
 
@@ -949,12 +953,23 @@ void AddFeatures(Battle& b) {
         rewards->summonWeaponTutorialDone = [tutorial] { return tutorial->summonWeaponTutorialDone; };
         rewards->summonSkillTutorialDone = [tutorial] { return tutorial->summonSkillTutorialDone; };
     }
+    const AutoPlayerLinks autoPlayerLinks{.localization = &b.words(),
+                                          .playerData = &b.playerData(),
+                                          .idleTimeUpgrade = b.stats->idleTime,
+                                          .keyRefill = b.dungeonScreens.keyRefill,
+                                          .dungeonManager = b.dungeonScreens.manager,
+                                          .achievements = b.goalScreens.achievements,
+                                          .quests = b.goalScreens.quests,
+                                          .freeGift = idle.freeGift,
+                                          .backButton = menu.backButton};
+    AutoPlayerManager* autoPlayer = BuildAutoPlayer(b.scene, autoPlayerLinks);
     BuildSettings(b, menu);
-    BuildSave(b, *worlds, idle, cardScreens.bonusSummonTimers);
+    BuildSave(b, *worlds, idle, cardScreens.bonusSummonTimers, *autoPlayer);
     BuildTelemetry(b);
     BuildMusic(b);
     RatePopup* rating = BuildProgressLoop(b.scene, ProgressLinks(b));
     WireBackKey(b, *menu.backButton, *worlds, *stages, *rating);
+    BindAutoPlayerControls(b.scene, *autoPlayer, autoPlayerLinks);
     rating->waitFor = {worlds->ClaimRewardPopup, worlds->PreviewRewardPopup, b.hud.deathPanel, stages->MenuParent,
                        menu.exitConfirmationPopup};
 }

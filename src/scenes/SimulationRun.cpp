@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 #include <string_view>
-#include <system_error>
+#include <utility>
 
 #include "cards/CardSlot_SO.h"
 #include "cards/Card_SO.h"
@@ -33,6 +33,7 @@
 #include "save/SaveAndLoad.h"
 #include "save/SaveDateTime.h"
 #include "scenes/BattleScene.h"
+#include "scenes/CardSet.h"
 #include "scenes/GameServices.h"
 #include "tutorial/TutorialManager.h"
 
@@ -140,24 +141,6 @@ private:
     std::set<int32_t> beaten_;
 };
 
-// The card set the run played with: what the save brought, plus what the run summoned.
-void AddCards(SimulationSummary& summary) {
-    if (!DatabaseController::instance) return;
-    for (CardCategoryEnum category : kCardCategories) {
-        for (const Card* card : DatabaseController::GetOwnedCards(category)) {
-            ++summary.cardsOwnedPerRarity[static_cast<size_t>(card->Info->GetRarity())];
-        }
-        for (const CardSlot* slot : DatabaseController::GetAllSlots(category)) {
-            if (!slot->Data->IsOccupied) continue;
-            const Card* card = DatabaseController::FindCard(category, slot->Data->EquippedCardId);
-            if (!card) continue;
-            summary.equippedCards.push_back(std::string(CategoryName(category)) + " slot " + slot->Info->SlotId + ": " +
-                                            card->Info->Name + " (level " + std::to_string(card->Data->CurrentLevel) +
-                                            ")");
-        }
-    }
-}
-
 SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossResults& bosses) {
     SimulationSummary summary;
     summary.gameSeconds = Time::time;
@@ -172,7 +155,9 @@ SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossR
     summary.rubies = player.rubies;
     summary.dice = player.dices;
     summary.generatorIncome = player.CPS;
-    AddCards(summary);
+    CardSet cards = CardSet::Current();
+    summary.cardsOwnedPerRarity = cards.ownedPerRarity;
+    summary.equippedCards = std::move(cards.equipped);
     summary.keys = {player.keyA, player.keyB, player.keyC, player.keyD};
     if (DungeonManager::Instance) {
         for (const Dungeon* dungeon : DungeonManager::Instance->dungeons)
