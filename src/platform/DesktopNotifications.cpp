@@ -236,6 +236,8 @@ std::string DesktopNotifications::Quoted(std::string_view text) {
 }
 
 std::vector<std::string> DesktopNotifications::NotifyCommand(const Notification& notification) {
+    // Every argument typed, so that it reads the same whether or not the service can be introspected, and
+    // after "--", so that none is taken for an option.
     return {"gdbus",
             "call",
             "--session",
@@ -245,14 +247,15 @@ std::vector<std::string> DesktopNotifications::NotifyCommand(const Notification&
             "/org/freedesktop/Notifications",
             "--method",
             "org.freedesktop.Notifications.Notify",
+            "--",
             Quoted(kAppName),
-            "0",
+            "uint32 0",
             Quoted(notification.smallIcon),
             Quoted(notification.title),
             Quoted(notification.text),
-            "[]",
-            "{}",
-            "-1"};
+            "@as []",
+            "@a{sv} {}",
+            "int32 -1"};
 }
 
 std::vector<std::string> DesktopNotifications::TimerCommand(const Notification& notification, double delaySeconds) {
@@ -284,7 +287,8 @@ std::vector<std::string> DesktopNotifications::CloseCommand(uint32_t id) {
             "/org/freedesktop/Notifications",
             "--method",
             "org.freedesktop.Notifications.CloseNotification",
-            std::to_string(id)};
+            "--",
+            "uint32 " + std::to_string(id)};
 }
 
 void DesktopNotifications::Record(std::string_view action, nlohmann::ordered_json details) {

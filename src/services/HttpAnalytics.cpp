@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -47,11 +48,15 @@ std::unique_ptr<HttpAnalytics> HttpAnalytics::ForUrl(std::string_view url, const
 
 std::unique_ptr<HttpAnalytics> HttpAnalytics::ForUrl(std::string_view url, const std::filesystem::path& dataDir,
                                                      Options options) {
-    std::string error;
-    const std::optional<ConfigUrl> parsed = ConfigUrl::Parse(url, error);
-    if (parsed && parsed->scheme == ConfigUrl::Scheme::File) error = "only http:// and https:// addresses are allowed";
-    if (!parsed || !error.empty()) {
-        Log::Error("The analytics address is refused (" + error + "); events are written to the file only");
+    std::string error = "only http:// and https:// addresses are allowed";
+    const size_t separator = url.find("://");
+    std::string scheme(url.substr(0, separator == std::string_view::npos ? 0 : separator));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::optional<ConfigUrl> parsed;
+    if (scheme == "http" || scheme == "https") parsed = ConfigUrl::Parse(url, error);
+    if (!parsed) {
+        // The reason only: the address itself may hold a key.
+        Log::Error("The analytics address is refused (" + error + "); no event is sent to a server");
         return nullptr;
     }
     return std::make_unique<HttpAnalytics>(*parsed, dataDir / kQueueFileName, std::move(options));

@@ -55,7 +55,7 @@ RectTransform* RectNamed(const platform::Scene& scene, const std::string& name) 
     return object->GetComponent<RectTransform>();
 }
 
-struct ArrowSpec {
+struct ArrowPlan {
     const char* name;
     RectTransform* target;
     const char* hintKey;  // in "Main"; none for a bare arrow
@@ -64,13 +64,13 @@ struct ArrowSpec {
 };
 
 // An arrow that takes no taps: nothing of it is a raycast target, so a tap on it reaches what lies below.
-GameObject* BuildArrow(GameObject* canvas, platform::Localization& words, ArrowSpec spec) {
-    RectTransform* root = UIFactory::CreateRect(canvas, std::string("TutorialArrow_") + spec.name);
+GameObject* BuildArrow(GameObject* canvas, platform::Localization& words, ArrowPlan plan) {
+    RectTransform* root = UIFactory::CreateRect(canvas, std::string("TutorialArrow_") + plan.name);
     root->anchorMin = root->anchorMax = {0, 0};
     root->pivot = {0.5f, 1};
     using Side = ArrowParentFix::Side;
-    const bool left = spec.side == Side::Left;
-    const bool below = spec.side == Side::Below;
+    const bool left = plan.side == Side::Left;
+    const bool below = plan.side == Side::Below;
     root->sizeDelta = left ? platform::Vector2{kArrowSize.y, kArrowSize.x} : kArrowSize;
     RectTransform* visual = UIFactory::CreateRect(root->gameObject(), "Visual");
     visual->Stretch();
@@ -79,7 +79,7 @@ GameObject* BuildArrow(GameObject* canvas, platform::Localization& words, ArrowS
     icon->raycastTarget = false;
     UIFactory::RectOf(icon)->Stretch();
     RectTransform* hintRect = nullptr;
-    if (spec.hintKey && !left) {
+    if (plan.hintKey && !left) {
         platform::Image* hint = UIFactory::CreatePanel(visual->gameObject(), "Hint", kHintColor);
         hint->raycastTarget = false;
         hint->cornerRadius = 20;
@@ -90,18 +90,18 @@ GameObject* BuildArrow(GameObject* canvas, platform::Localization& words, ArrowS
         hintRect->Place({0.5f, below ? 1.f : 0.f}, {0, below ? 6.f : -6.f}, kHintSize);
         hintRect->pivot = {0.5f, below ? 0.f : 1.f};
         platform::Text* label =
-            LocalizedText::CreateLabel(hint->gameObject(), "Label", words, kTable, spec.hintKey, Theme::smallFontSize);
+            LocalizedText::CreateLabel(hint->gameObject(), "Label", words, kTable, plan.hintKey, Theme::smallFontSize);
         label->raycastTarget = false;
         label->bold = true;
         label->bestFit = true;
         UIFactory::RectOf(label)->Stretch(12, 4, 12, 4);
     }
     auto* fix = root->gameObject()->AddComponent<ArrowParentFix>();
-    fix->orgParent = spec.target;
-    fix->alternates = std::move(spec.alternates);
+    fix->orgParent = plan.target;
+    fix->alternates = std::move(plan.alternates);
     fix->visual = visual->gameObject();
     fix->hint = hintRect;
-    fix->side = spec.side;
+    fix->side = plan.side;
     auto* arrow = root->gameObject()->AddComponent<TutorialArrow>();
     arrow->visual = visual;
     arrow->towardsTarget = left ? platform::Vector2{1, 0} : below ? platform::Vector2{0, -1} : platform::Vector2{0, 1};

@@ -54,7 +54,7 @@ TEST(DesktopNotificationsTest, AUserTimerShowsItAfterTheGameExitsAndCancellingSt
                                   "--on-active=14400s", "--timer-property=AccuracySec=1s", "--"}));
     // The texts reach gdbus as string literals, quotes escaped: no argument can be read as anything else.
     EXPECT_EQ(timer[8], "gdbus");
-    EXPECT_EQ(timer[8 + 13], "'Come back, it\\'s \\'time\\''");
+    EXPECT_EQ(timer[8 + 14], "'Come back, it\\'s \\'time\\''");
 
     notifications.CancelAll();
     notifications.WaitIdle();

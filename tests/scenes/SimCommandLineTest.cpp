@@ -13,7 +13,7 @@ TEST(SimCommandLineTest, HelpVersionAndBadArgumentsExitAsTheyShould) {
     const ProgramRun help = ProgramRun::Of("ringward-sim", {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* shown : {"--seconds S", "(default: 720)", "--seed N", "(default: 1)", "--speed X",
-                              "--data-dir DIR", "--config-url URL", "--quiet", "--version"}) {
+                              "--data-dir DIR", "--config-url URL", "--analytics-url URL", "--quiet", "--version"}) {
         EXPECT_NE(help.output.find(shown), std::string::npos) << shown << "\n" << help.output;
     }
 

@@ -8,9 +8,10 @@ namespace {
 TEST(GameCommandLineTest, HelpVersionAndBadArgumentsExitAsTheyShould) {
     const ProgramRun help = ProgramRun::Of("ringward", {"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* shown : {"--headless", "--frames N", "--screenshot FILE.png", "--data-dir DIR", "--settings FILE",
-                              "--font FILE", "--font-bold FILE", "--font-cjk FILE", "--locale CODE", "--width PX",
-                              "--height PX", "--config-url URL", "--press NAME@FRAME", "--version", "(default: "}) {
+    for (const char* shown :
+         {"--headless", "--frames N", "--screenshot FILE.png", "--data-dir DIR", "--settings FILE", "--font FILE",
+          "--font-bold FILE", "--font-cjk FILE", "--locale CODE", "--width PX", "--height PX", "--config-url URL",
+          "--analytics-url URL", "--press NAME@FRAME", "--version", "(default: "}) {
         EXPECT_NE(help.output.find(shown), std::string::npos) << shown << "\n" << help.output;
     }
 

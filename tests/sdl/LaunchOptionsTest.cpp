@@ -47,10 +47,12 @@ TEST(LaunchOptions, ReadsEveryOptionInBothSpellings) {
 }
 
 TEST(LaunchOptions, ReadsTheConfigUrlAndEveryPressInOrder) {
-    const LaunchOptions o = Parse({"--config-url", "http://127.0.0.1:8080/config.json", "--press", "Upgrades@30",
-                                   "--press=Open@Stage@0", "--press", "Upgrades@90"});
+    const LaunchOptions o =
+        Parse({"--config-url", "http://127.0.0.1:8080/config.json", "--press", "Upgrades@30", "--press=Open@Stage@0",
+               "--analytics-url", "https://collector.example/v1", "--press", "Upgrades@90"});
     EXPECT_TRUE(o.errors.empty());
     EXPECT_EQ(o.configUrl, "http://127.0.0.1:8080/config.json");
+    EXPECT_EQ(o.analyticsUrl, "https://collector.example/v1");
     EXPECT_EQ(o.presses,
               (std::vector<ScheduledPress>{{"Upgrades", 30}, {"Open@Stage", 0}, {"Upgrades", 90}}));  // the last '@'
 }
