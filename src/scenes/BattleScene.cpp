@@ -963,6 +963,7 @@ void AddFeatures(Battle& b) {
                                           .freeGift = idle.freeGift,
                                           .backButton = menu.backButton};
     AutoPlayerManager* autoPlayer = BuildAutoPlayer(b.scene, autoPlayerLinks);
+    if (TutorialManager* tutorial = b.tutorial) autoPlayer->stopTutorial = [tutorial] { tutorial->StopTutorial(); };
     BuildSettings(b, menu);
     BuildSave(b, *worlds, idle, cardScreens.bonusSummonTimers, *autoPlayer);
     BuildTelemetry(b);

@@ -364,5 +364,19 @@ TEST_F(TutorialTest, AnArrowNeverTakesATap) {
               Object("UpgradesTab")->GetComponent<TabButtonS>());
 }
 
+// The automatic player plays on its own: starting it from its hidden panel ends the guided tutorial.
+TEST_F(TutorialTest, StartingTheAutomaticPlayerStopsTheTutorial) {
+    StartNewGame();
+    ASSERT_TRUE(ArrowSeen("enhanceArrow1"));
+    for (int tap = 0; tap < 5; ++tap) {
+        Tap("DevCorner");
+        Run(0.1f);
+    }
+    Tap("AutoPlayerStart");
+    Run(0.2f);
+    EXPECT_TRUE(Tutorial().enhanceTutorialDone);
+    EXPECT_FALSE(ArrowOn("enhanceArrow1"));
+}
+
 }  // namespace
 }  // namespace rw::testing
