@@ -244,6 +244,8 @@ ChapterPass BuildChapterPass(platform::Scene& scene, const ChapterPassLinks& lin
               links.localization, "chapter_pass");
     title->bold = true;
     title->alignment = platform::TextAnchor::MiddleLeft;
+    title->bestFit = true;  // the name runs long in several languages
+    title->minFontSize = Theme::headerFontSize;
     platform::Button* info = Button(screen, "ChapterPassInfoButton", links.localization, "info", {1, 0}, {-300, 80},
                                     {160, 100}, Theme::panelLight);
     info->onClick.Add(info, [ui] { ui->ShowInfoPopup(); });
