@@ -148,11 +148,16 @@ TEST_P(LocalizedTextFitTest, TheUpgradesCardsAndSummoning) {
     Check("upgrades, coins");
     Press("RubiesTab");
     Check("upgrades, rubies");
+    // Every card of every category in the details box, each with its own name and description.
     Press("CardsTab");
-    Check("cards, weapons");
-    for (const char* category : {"ArmorTab", "SkillTab", "CompanionTab"}) {
-        Press(category);
-        Check(category);
+    for (const std::string category : {"Weapon", "Armor", "Skill", "Companion"}) {
+        Press(category + "Tab");
+        Check(category + " cards");
+        // Chosen as a finger would after scrolling the list to it.
+        for (int i = 1; Shown(category + "Card_" + std::to_string(i)); ++i) {
+            Object(category + "Card_" + std::to_string(i))->GetComponent<platform::Button>()->onClick.Raise();
+            Check(category + " card " + std::to_string(i));
+        }
     }
     Press("SummonTab");
     Check("summon");
@@ -162,11 +167,6 @@ TEST_P(LocalizedTextFitTest, TheUpgradesCardsAndSummoning) {
     Press("SummonButton_Weapon_Big");
     Run(3);  // the cards turn over one by one
     Check("summon results");
-    Back();
-    Press("CardsTab");
-    Press("WeaponTab");
-    Press("WeaponCard_1");
-    Check("card details");
 }
 
 TEST_P(LocalizedTextFitTest, TheDungeonsPowerAndShop) {
