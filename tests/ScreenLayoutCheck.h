@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     }
     ScreenLayoutCheck(const ScreenLayoutCheck&) = delete;
     ScreenLayoutCheck& operator=(const ScreenLayoutCheck&) = delete;
+
+    // The texts are drawn with the faces the window uses for this language (the CJK face for ja, ko, zh).
+    void SetLocale(std::string_view locale) {
+        if (fonts_) fonts_->SetLocale(locale);
+    }
 
     // One line per fault, naming the texts.
     std::vector<std::string> Faults(const platform::Scene& scene, int width, int height) {

@@ -31,6 +31,7 @@ protected:
     void StartIn(std::string_view locale) {
         StartProgram();
         ASSERT_TRUE(services->localization().SetLocale(locale));
+        layout.SetLocale(locale);
     }
     // Each overflow is reported once, at the first screen and size that shows it: the tab bar is on most.
     void Check(const std::string& screen) {
