@@ -80,7 +80,8 @@ TabButtonS* BuildTab(GameObject* bar, size_t index, TabGroup* group, platform::L
     UIFactory::RectOf(icon)->Place({0.5f, 0}, {0, 12}, {Theme::iconSize, Theme::iconSize});
     platform::Text* label =
         LocalizedText::CreateLabel(object, "Label", localization, "Main", content.key, Theme::smallFontSize);
-    UIFactory::RectOf(label)->Place({0.5f, 1}, {0, -4}, {kTabWidth, 48});
+    // A tenth narrower than the tab, so that the selected tab's grown name stays clear of its neighbours.
+    UIFactory::RectOf(label)->Place({0.5f, 1}, {0, -4}, {kTabWidth / 1.1f, 48});
     // Six names share the phone's width; a language whose word is wider than its tab gets it a little smaller.
     label->bestFit = true;
     label->minFontSize = kTabNameMinFontSize;
