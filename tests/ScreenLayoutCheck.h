@@ -143,6 +143,14 @@ private:
         const float slack = Slack(box);
         drawn.overflows = drawn.ink.x < item.rect.x - slack || drawn.ink.y < item.rect.y - slack ||
                           drawn.ink.xMax() > item.rect.xMax() + slack || drawn.ink.yMax() > item.rect.yMax() + slack;
+        // The renderer drops the lines whose line height leaves the box, even when their ink would not.
+        if (!drawn.overflows && text.verticalOverflow == platform::Text::VerticalOverflow::Truncate) {
+            platform::sdl::TextRasterizer::Layout cut = layout;
+            cut.truncate = true;
+            cut.boxHeight = pixels(boxHeight);
+            const platform::sdl::TextRasterizer::Result shown = rasterizer.Rasterize(runs, cut);
+            drawn.overflows = shown.surface && shown.surface->h < result.surface->h;
+        }
         return drawn;
     }
 
