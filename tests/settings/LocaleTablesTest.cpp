@@ -12,6 +12,7 @@
 #include "TempDir.h"
 #include "platform/Localization.h"
 #include "platform/Paths.h"
+#include "platform/TableLocalization.h"
 
 namespace rw {
 namespace {
@@ -102,6 +103,29 @@ std::string Lines(const std::vector<std::string>& lines) {
 TEST(TranslationsTest, EveryTableOfTheGameIsCompleteInEveryLanguage) {
     const std::vector<std::string> faults = TranslationFaults(platform::Paths::AssetsDir() / "i18n");
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Lines(faults);
+}
+
+// The game's own lookup finds every language's folder and file and shows each translation as written.
+TEST(TranslationsTest, TheGameLooksUpEveryTranslationInItsLanguage) {
+    const fs::path dir = platform::Paths::AssetsDir() / "i18n";
+    platform::TableLocalization localization(dir);
+    for (const std::string_view locale : Localization::kLocales) {
+        ASSERT_TRUE(localization.SetLocale(locale));
+        std::error_code error;
+        int checked = 0;
+        for (const fs::directory_entry& file : fs::directory_iterator(dir / locale, error)) {
+            const nlohmann::json strings = nlohmann::json::parse(TempDir::ReadText(file.path()), nullptr, false);
+            if (!strings.is_object()) continue;  // the completeness check names it
+            const std::string table = file.path().stem().string();
+            for (const auto& [key, text] : strings.items()) {
+                if (!text.is_string()) continue;
+                EXPECT_EQ(localization.Get(table, key), text.get<std::string>())
+                    << locale << "/" << table << "/" << key;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0) << "nothing read for " << locale;
+    }
 }
 
 // The check itself, on tables small enough to show each fault it must name.
