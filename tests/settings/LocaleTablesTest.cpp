@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,11 +20,14 @@ namespace fs = std::filesystem;
 using platform::Localization;
 using platform::testing::TempDir;
 
+// The "{n}" argument places of a text, as Localization::Format fills them.
 std::set<std::string> Placeholders(const std::string& text) {
-    static const std::regex placeholder(R"(\{[0-9]+\})");
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it) {
-        found.insert(it->str());
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        size_t close = open + 1;
+        while (close < text.size() && text[close] >= '0' && text[close] <= '9') ++close;
+        if (close > open + 1 && close < text.size() && text[close] == '}')
+            found.insert(text.substr(open, close - open + 1));
     }
     return found;
 }
