@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     }
     ScreenLayoutCheck(const ScreenLayoutCheck&) = delete;
     ScreenLayoutCheck& operator=(const ScreenLayoutCheck&) = delete;
+
+    // The texts are drawn with the faces the window uses for this language (the CJK face for ja, ko, zh).
+    void SetLocale(std::string_view locale) {
+        if (fonts_) fonts_->SetLocale(locale);
+    }
 
     // One line per fault, naming the texts.
     std::vector<std::string> Faults(const platform::Scene& scene, int width, int height) {
@@ -137,6 +143,14 @@ private:
         const float slack = Slack(box);
         drawn.overflows = drawn.ink.x < item.rect.x - slack || drawn.ink.y < item.rect.y - slack ||
                           drawn.ink.xMax() > item.rect.xMax() + slack || drawn.ink.yMax() > item.rect.yMax() + slack;
+        // The renderer drops the lines whose line height leaves the box, even when their ink would not.
+        if (!drawn.overflows && text.verticalOverflow == platform::Text::VerticalOverflow::Truncate) {
+            platform::sdl::TextRasterizer::Layout cut = layout;
+            cut.truncate = true;
+            cut.boxHeight = pixels(boxHeight);
+            const platform::sdl::TextRasterizer::Result shown = rasterizer.Rasterize(runs, cut);
+            drawn.overflows = shown.surface && shown.surface->h < result.surface->h;
+        }
         return drawn;
     }
 

@@ -309,6 +309,8 @@ SelectedCardViewUI* BuildSelectedView(GameObject* page, CardCategoryEnum categor
     view->Txt_Rarity =
         Label(view->Img_CardRarityTag->gameObject(), "Rarity", Theme::smallFontSize, TextAnchor::MiddleCenter, kDark);
     view->Txt_Rarity->bold = true;
+    view->Txt_Rarity->bestFit = true;  // a rarity's name can be wider than its tag
+    view->Txt_Rarity->minFontSize = 30;
     view->LevelUpProgressBar = ProgressBar(box, "Progress", Theme::smallFontSize);
     PlaceAt(view->LevelUpProgressBar, Theme::padding, 292, 200, 48);
 

@@ -72,6 +72,8 @@ GameObject* StageLock(GameObject* row, platform::Localization& text) {
     platform::Text* label =
         RowLabel(rect->gameObject(), "Label", Theme::iconSize + Theme::spacing, kStageButtonSize.x - Theme::iconSize);
     Localized(label, text, "stage_menu_locked")->color = Theme::textMuted;
+    label->bestFit = true;  // the word for "locked" runs long in several languages
+    label->minFontSize = Theme::smallFontSize;
     return rect->gameObject();
 }
 

@@ -245,6 +245,8 @@ ChapterPass BuildChapterPass(platform::Scene& scene, const ChapterPassLinks& lin
               links.localization, "chapter_pass");
     title->bold = true;
     title->alignment = platform::TextAnchor::MiddleLeft;
+    title->bestFit = true;  // the name runs long in several languages
+    title->minFontSize = Theme::headerFontSize;
     platform::Button* info = Button(screen, "ChapterPassInfoButton", links.localization, "info", {1, 0}, {-300, 80},
                                     {160, 100}, Theme::panelLight);
     info->onClick.Add(info, [ui] { ui->ShowInfoPopup(); });
@@ -286,6 +288,9 @@ ChapterPass BuildChapterPass(platform::Scene& scene, const ChapterPassLinks& lin
         platform::Button* entry = Button(links.hudScreen, "ChapterPassButton", links.localization, "chapter_pass",
                                          {1, 0}, kEntryAt, kEntrySize, Color::FromHex(0x6a4fc0));
         entry->onClick.Add(entry, [switcher] { switcher->OpenMenu(); });
+        // The size of the world reward button's name across the screen: a one-word name of up to seven wide
+        // characters keeps to one line instead of breaking inside the word.
+        entry->gameObject()->Find("Label")->GetComponent<platform::Text>()->fontSize = Theme::smallFontSize;
         platform::Image* badge = UIFactory::CreatePanel(entry->gameObject(), "ChapterPassBadge", kBadge);
         badge->raycastTarget = false;
         badge->cornerRadius = 18;

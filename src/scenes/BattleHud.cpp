@@ -284,6 +284,8 @@ void BuildDeathPanel(platform::Scene& scene, const BattleAssets& assets, platfor
     Text* body =
         Words(card->gameObject(), "Body", words, "battle_tower_destroyed_body", Theme::bodyFontSize, Theme::text);
     UIFactory::RectOf(body)->Place(kTopCentre, {0, 330}, {780, 130});
+    body->bestFit = true;  // two lines in English, which other languages may need a smaller size to keep
+    body->minFontSize = Theme::smallFontSize;
     w.revive = BigButton(card->gameObject(), "Revive", words, "battle_revive", "heart", Theme::positive,
                          Color::FromHex(0xb7f5c4), {560, 150});
     UIFactory::RectOf(w.revive)->Place(kTopCentre, {0, 500}, {560, 150});

@@ -56,6 +56,8 @@ CurrencyBarView* CurrencyBarView::Build(platform::GameObject* parent, platform::
                                                         Theme::smallFontSize);
         amount->alignment = platform::TextAnchor::MiddleLeft;
         amount->bestFit = true;
+        // A long amount takes two lines; both are shown even where a script's line height is taller than the chip.
+        amount->verticalOverflow = platform::Text::VerticalOverflow::Overflow;
         amount->color = Theme::text;
         UIFactory::RectOf(amount)->Stretch(10 + kIconSize + 6, 0, 10, 0);
         bar->amounts[i] = amount;

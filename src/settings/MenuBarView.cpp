@@ -31,7 +31,8 @@ constexpr float kCanvasWidth = platform::Canvas::defaultReferenceResolution.x;
 constexpr float kCanvasHeight = platform::Canvas::defaultReferenceResolution.y;
 constexpr float kBarHeight = 180;  // above the gesture strip
 constexpr float kTabWidth = kCanvasWidth / MenuBarView::kPageCount;
-constexpr float kTabHeight = 160;  // grown by a tenth when selected, it still fits the bar
+constexpr float kTabHeight = 160;
+constexpr float kTabNameMinFontSize = 30;  // grown by a tenth when selected, it still fits the bar
 constexpr float kPageHeight = kCanvasHeight - Theme::safeAreaBottom - kBarHeight - MenuBarView::kPageTop;
 constexpr float kHeaderHeight = 120;
 constexpr float kCloseButtonWidth = 240;
@@ -79,7 +80,11 @@ TabButtonS* BuildTab(GameObject* bar, size_t index, TabGroup* group, platform::L
     UIFactory::RectOf(icon)->Place({0.5f, 0}, {0, 12}, {Theme::iconSize, Theme::iconSize});
     platform::Text* label =
         LocalizedText::CreateLabel(object, "Label", localization, "Main", content.key, Theme::smallFontSize);
-    UIFactory::RectOf(label)->Place({0.5f, 1}, {0, -4}, {kTabWidth, 48});
+    // A tenth narrower than the tab, so that the selected tab's grown name stays clear of its neighbours.
+    UIFactory::RectOf(label)->Place({0.5f, 1}, {0, -4}, {kTabWidth / 1.1f, 48});
+    // Six names share the phone's width; a language whose word is wider than its tab gets it a little smaller.
+    label->bestFit = true;
+    label->minFontSize = kTabNameMinFontSize;
     // The lock and "coming soon" (or the unlock point) cover the icon; the tab's name stays readable below.
     platform::Image* locked = Overlay(object, "Locked", kLockedShade);
     UIFactory::RectOf(locked)->Stretch(0, 0, 0, 52);
