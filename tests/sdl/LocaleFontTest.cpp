@@ -52,7 +52,9 @@ protected:
 
 // Each language's texts are drawn with its own script's faces, and those faces hold every character its
 // tables use, so no text of the game shows as empty boxes or in a stand-in face: Japanese, Korean and both
-// Chinese scripts with the CJK face, the others (Polish diacritics included) with the Latin faces.
+// Chinese scripts with the CJK face, the others (Polish diacritics included) with the Latin faces. The one
+// exception is the settings' language names, each written in its own script in every language: they may
+// use the other script's face, which the renderer takes for glyphs the primary one lacks.
 TEST_F(LocaleFontTest, EachLanguagesFacesHoldEveryCharacterOfItsTables) {
     fonts.emplace(settings);
     const fs::path i18n = Paths::AssetsDir() / "i18n";
@@ -70,9 +72,12 @@ TEST_F(LocaleFontTest, EachLanguagesFacesHoldEveryCharacterOfItsTables) {
             if (!strings.is_object()) continue;  // the translation check reports it
             for (const auto& [key, text] : strings.items()) {
                 if (!text.is_string()) continue;
+                const bool ownScript = key.starts_with("language_");
+                TTF_Font* standIn = fonts->Secondary(false, 36);
                 for (const char32_t cp : CodePoints(text.get<std::string>())) {
                     if (cp == '\n') continue;
-                    if (!TTF_GlyphIsProvided32(regular, cp) || !TTF_GlyphIsProvided32(bold, cp)) missing.insert(cp);
+                    const bool drawn = TTF_GlyphIsProvided32(regular, cp) && TTF_GlyphIsProvided32(bold, cp);
+                    if (!drawn && !(ownScript && TTF_GlyphIsProvided32(standIn, cp))) missing.insert(cp);
                 }
             }
         }
