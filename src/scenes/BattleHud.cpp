@@ -151,6 +151,10 @@ void BuildCoins(GameObject* screen, BattleHud::Widgets& w) {
     Image* icon = Icon(pill->gameObject(), "Coin", "coin", kMiddleLeft, {14, 0}, 72);
     w.coinIcon = &icon->transform();
     w.coins = Label(pill->gameObject(), "Amount", "0", 52, Theme::text, TextAnchor::MiddleLeft, true);
+    // One line, shrunk to fit: wrapped, a long amount such as "260.24K" lost its suffix to a hidden line.
+    w.coins->bestFit = true;
+    w.coins->minFontSize = Theme::smallFontSize;
+    w.coins->horizontalOverflow = Text::HorizontalOverflow::Overflow;
     UIFactory::RectOf(w.coins)->Stretch(100, 0, 20, 0);
 }
 
