@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -46,7 +48,13 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) return t;
+            if constexpr (std::is_final_v<T>) {
+                // A final type is found by its exact type, its one type_info object compared by address: far
+                // cheaper than a cast, or a name comparison, that fails on most components.
+                if (&typeid(*c) == &typeid(T) && !IsComponentDestroyed(c.get())) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) {
+                return t;
+            }
         }
         return nullptr;
     }

@@ -45,7 +45,7 @@ struct DrawItem {
 };
 
 // The root of a UI tree.
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     static constexpr Vector2 defaultReferenceResolution{1080, 1920};
 

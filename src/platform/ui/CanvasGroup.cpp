@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
+#include <typeinfo>
+
 #include "platform/GameObject.h"
 
 namespace rw::platform {
@@ -10,8 +12,9 @@ template <typename Fn>
 void ForEachGroup(const GameObject& object, Fn&& fn) {
     for (const GameObject* o = &object; o; o = o->parent()) {
         for (const auto& c : o->components()) {
-            auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (group && group->enabled() && !group->IsDestroyed()) fn(*group);
+            if (&typeid(*c) != &typeid(CanvasGroup)) continue;  // one type_info per type: compared by address
+            const auto* group = static_cast<const CanvasGroup*>(c.get());
+            if (group->enabled() && !group->IsDestroyed()) fn(*group);
         }
     }
 }

@@ -6,7 +6,7 @@ namespace rw::platform {
 // Fades and locks a whole subtree. Alphas multiply down the hierarchy; interactable=false makes
 // every Selectable below non-interactable (presses are still absorbed); blocksRaycasts=false makes
 // every graphic below invisible to hit testing, so presses reach whatever lies underneath.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool interactable = true;

@@ -12,7 +12,7 @@ struct LayoutProperties {
 };
 
 // Overrides the sizes a layout group gives this object, or takes it out of the layout.
-class LayoutElement : public Component {
+class LayoutElement final : public Component {
 public:
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;

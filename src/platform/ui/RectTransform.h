@@ -16,7 +16,7 @@ struct RectSpace {
 };
 
 // Places a UI object inside its parent's rectangle; see Canvas.h for the conventions.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     RectTransform() { DeclareNoFrameCalls(typeid(RectTransform)); }
 
