@@ -20,8 +20,10 @@ function check(name, ok, detail) {
 
 async function launch() {
   const flags = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-    '--disable-quic', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
-  return chromium.launch({executablePath: process.env.CHROMIUM, headless: true, args: flags});
+    '--disable-quic', '--autoplay-policy=user-gesture-required', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
+  // The driver's own default lets pages play sound unasked; a phone's browser does not.
+  return chromium.launch({executablePath: process.env.CHROMIUM, headless: true, args: flags,
+    ignoreDefaultArgs: ['--autoplay-policy=no-user-gesture-required']});
 }
 
 async function sleep(ms) {
@@ -130,6 +132,8 @@ async function runTest() {
     await waitForControl(page, 'Accept', 60000);
     await shot(page, '1-terms.png');
     await tapUntil(page, 'Accept', 'the terms closing', async () => !(await control(page, 'Accept')));
+    const sound = await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
+    check('sound runs after the first tap', sound === 'running', String(sound));
     await startGame(page);
     await shot(page, '2-battle.png');
 
@@ -162,12 +166,28 @@ async function runTest() {
     await waitForControl(page, 'Start Button', 60000);
     check('the terms are not asked again after a reload', !(await control(page, 'Accept')));
     await startGame(page);
+    // Back after a few seconds away: the away reward is shown first, and claimed.
+    const away = await waitFor(page, 'the away reward', () => control(page, 'Away Claim'), 10000).catch(() => null);
+    check('coming back shows the away reward', Boolean(away));
+    if (away) {
+      await shot(page, '4-away-reward.png');
+      await tapUntil(page, 'Away Claim', 'the away reward closing', async () => !(await control(page, 'Away Claim')));
+    }
     await tapUntil(page, 'UpgradesTab', 'the upgrade panel', () => control(page, 'AttackBuyButton'));
-    await shot(page, '4-after-reload.png');
+    await shot(page, '5-after-reload.png');
     // Saving again writes what was loaded: a new game would have written level 1 back.
     await hideAndPersist(page);
     const kept = await savedKey(page, 'upgradesData1');
     check('the purchase is kept across a reload', kept >= level, `level ${kept}`);
+
+    // Installed once, the game starts with no network at all.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    const offline = await waitForControl(page, 'Start Button', 60000).catch(() => null);
+    check('the game starts offline after the first visit', Boolean(offline));
+    await shot(page, '6-offline.png');
+    await context.setOffline(false);
     check('the page logged no errors', errors.length === 0, errors.slice(0, 3).join(' | '));
   } catch (e) {
     check('the test ran to its end', false, e.message);
