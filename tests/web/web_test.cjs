@@ -150,6 +150,22 @@ async function runTest() {
     await shot(page, '3-bought.png');
     check('an attack level was bought by touch and saved', level >= 2, `level ${level}`);
 
+    // A finger dragged up the upgrade list scrolls it.
+    const before = await control(page, 'AttackBuyButton');
+    const cdp = await context.newCDPSession(page);
+    const x = 100;
+    const from = before.y + before.h / 2;
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y: from}]});
+    for (let i = 1; i <= 10; i++) {
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [{x, y: from - 15 * i}]});
+      await sleep(30);
+    }
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await sleep(300);
+    const after = await control(page, 'AttackBuyButton');
+    check('a drag scrolls the upgrade list', !after || after.y < before.y - 50,
+        after ? `moved ${(before.y - after.y).toFixed(0)} px` : 'scrolled out of view');
+
     // The back gesture closes the open menu first, as the device back key does.
     await page.goBack();
     await waitFor(page, 'the menu to close on back', async () => !(await control(page, 'AttackBuyButton')), 5000)
