@@ -34,10 +34,14 @@ target_link_libraries(ringward_sdl PUBLIC ringward_core ${RW_WEB_PREFIX}/lib/lib
                       ${RW_WEB_PREFIX}/lib/libfreetype.a ${RW_WEB_PREFIX}/lib/libSDL2.a)
 
 set(RW_FONT_DIR /usr/share/fonts/truetype/dejavu)
+# The remote configuration document of the page, fixed when it is built (never taken from the page's
+# address, which anyone can link to); empty: the bundled one.
+set(RW_WEB_CONFIG_URL "" CACHE STRING "The browser build's remote configuration address (https://)")
 set(RW_WEB_PAGE ${CMAKE_SOURCE_DIR}/src/platform/web/page)
 add_executable(ringward src/app/WebMain.cpp)
 set_target_properties(ringward PROPERTIES SUFFIX ".js")
 target_link_libraries(ringward PRIVATE ringward_sdl)
+target_compile_definitions(ringward PRIVATE RW_WEB_CONFIG_URL="${RW_WEB_CONFIG_URL}")
 target_link_options(ringward PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sMAX_WEBGL_VERSION=2

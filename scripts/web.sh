@@ -2,7 +2,8 @@
 # Builds the game for phones' browsers into build/web/ (page, .wasm, preloaded assets, web app manifest,
 # icons and service worker). SDL2, SDL2_ttf and FreeType for WebAssembly are built once from their Debian
 # source packages into build/web-deps/ and reused by later runs.
-# `web.sh deps` stops after the libraries. RW_JOBS caps the parallel compile jobs (default: every core).
+# `web.sh deps` stops after the libraries. RW_WEB_CONFIG_URL=https://... builds the page with that remote
+# configuration address (default: the bundled document). RW_JOBS caps the parallel compile jobs (default: every core).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 jobs="${RW_JOBS:-$(nproc)}"
@@ -158,7 +159,8 @@ main() {
     return
   fi
   log "building the game"
-  emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRW_WEB_PREFIX="$prefix" >/dev/null
+  emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRW_WEB_PREFIX="$prefix" \
+    -DRW_WEB_CONFIG_URL="${RW_WEB_CONFIG_URL:-}" >/dev/null
   cmake --build "$out" -j "$jobs"
   cp "$root/src/platform/web/page/index.html" "$root/src/platform/web/page/manifest.webmanifest" "$out/"
   write_icons

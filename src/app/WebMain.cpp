@@ -130,7 +130,8 @@ int main() {
     WebGame& game = Game();
     game.host = std::make_unique<GameHost>(settings, GameHost::Options{});
     if (!game.host->Open()) return 1;
-    game.services.emplace(rw::GameServices::Options{.app = &game.host->app(), .audio = &game.host->audio()});
+    game.services.emplace(rw::GameServices::Options{
+        .app = &game.host->app(), .audio = &game.host->audio(), .configUrl = RW_WEB_CONFIG_URL});
     game.host->FollowLocale(game.services->localization());
     game.services->RegisterScenes();
     SceneManager::Instance().LoadScene(std::string(rw::BootScene::kName));
