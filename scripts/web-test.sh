@@ -3,7 +3,7 @@
 # touch only. Serves build/web/ on a loopback port, accepts the terms, starts, buys an upgrade by touch,
 # reloads and checks the purchase was kept, and writes screenshots to build/web-test/.
 # `web-test.sh --bench` instead measures the download sizes, the time to the first drawn frame and the
-# frame rate in battle. Builds the page first when build/web/ has none.
+# frame rate in battle. Brings the page up to date first (scripts/web.sh, incremental).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 node_dir="$root/build/web-node"
@@ -18,7 +18,7 @@ as_root() {
   fi
 }
 
-[ -f "$root/build/web/ringward.wasm" ] || bash "$root/scripts/web.sh"
+bash "$root/scripts/web.sh" >/dev/null
 
 # Chromium from PATH or CHROMIUM; Debian's package when there is none.
 browser="${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}"

@@ -124,10 +124,19 @@ async function runTest() {
     if (m.type() === 'error') errors.push(m.text());
   });
   try {
+    // A notched phone: 47 CSS pixels of status bar and notch above, 34 of gesture bar below.
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 47, bottom: 34, left: 0, right: 0}});
     await page.goto(url);
     await waitFor(page, 'the first frame', () => page.evaluate(() => window.Module && Module.rwFrames > 0), 60000);
-    const size = await page.evaluate(() => ({w: Module.canvas.width, h: Module.canvas.height}));
-    check('the canvas is drawn at device pixels', size.w === 390 * 3 && size.h === 844 * 3, `${size.w}x${size.h}`);
+    const canvas = await page.evaluate(() => {
+      const r = Module.canvas.getBoundingClientRect();
+      return {top: r.top, bottom: r.bottom, w: r.width, h: r.height, pw: Module.canvas.width, ph: Module.canvas.height};
+    });
+    check('the game draws inside the safe area', canvas.top === 47 && canvas.bottom === 844 - 34,
+        `${canvas.top}..${canvas.bottom}`);
+    check('the canvas is drawn at device pixels', canvas.pw === canvas.w * 3 && canvas.ph === canvas.h * 3,
+        `${canvas.pw}x${canvas.ph} for ${canvas.w}x${canvas.h} CSS px`);
 
     await waitForControl(page, 'Accept', 60000);
     await shot(page, '1-terms.png');
@@ -152,7 +161,6 @@ async function runTest() {
 
     // A finger dragged up the upgrade list scrolls it.
     const before = await control(page, 'AttackBuyButton');
-    const cdp = await context.newCDPSession(page);
     const x = 100;
     const from = before.y + before.h / 2;
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y: from}]});
