@@ -53,6 +53,7 @@ target_link_options(ringward PRIVATE
   "SHELL:--preload-file ${RW_FONT_DIR}/DejaVuSans.ttf@${RW_FONT_DIR}/DejaVuSans.ttf"
   "SHELL:--preload-file ${RW_FONT_DIR}/DejaVuSans-Bold.ttf@${RW_FONT_DIR}/DejaVuSans-Bold.ttf")
 # SDL's audio calls these page functions; the first one resumes the sound on the player's first tap.
-file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+# Written only when it changes, so that configuring again does not relink the page.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/library_funcs.json CONTENT "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 target_link_options(ringward PRIVATE "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json")
 set_property(TARGET ringward APPEND PROPERTY LINK_DEPENDS ${RW_WEB_PAGE}/pre.js)

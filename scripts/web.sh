@@ -113,9 +113,9 @@ build_deps() {
     -DSDL2_DIR="$prefix/lib/cmake/SDL2" -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" \
     -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
   # The header-only libraries the game compiles against, from the Debian packages the desktop build uses.
+  # Their times are kept, so that an unchanged copy rebuilds nothing.
   mkdir -p "$prefix/include"
-  rm -rf "$prefix/include/nlohmann" "$prefix/include/CLI"
-  cp -r /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
+  cp -rp /usr/include/nlohmann /usr/include/CLI "$prefix/include/"
 }
 
 # The icons are drawn by the game's own icon painter, so the native helper is built first.
