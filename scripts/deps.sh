@@ -10,6 +10,8 @@ RW_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
+# The browser build's own packages (emscripten, dpkg-dev; chromium and npm for its test) are installed by
+# scripts/web.sh and scripts/web-test.sh, which only they need.
 
 missing=()
 for pkg in "${RW_PACKAGES[@]}"; do

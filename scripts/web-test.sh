@@ -28,6 +28,10 @@ if [ -z "$browser" ]; then
   browser="$(command -v chromium)"
 fi
 # The driver only; it never downloads a browser of its own.
+if ! command -v npm >/dev/null; then
+  as_root apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y -qq npm >/dev/null
+fi
 if [ ! -d "$node_dir/node_modules/playwright-core" ]; then
   npm install --prefix "$node_dir" --no-audit --no-fund --silent playwright-core@1 >/dev/null
 fi

@@ -13,7 +13,7 @@ out="$root/build/web"
 native="$root/build/release"
 
 # Debian packages the web build needs beyond the README's (the desktop build's own come from deps.sh).
-RW_WEB_PACKAGES=(emscripten dpkg-dev gzip)
+RW_WEB_PACKAGES=(emscripten dpkg-dev)
 # The source packages built for WebAssembly, in dependency order.
 RW_WEB_SOURCES=(freetype libsdl2 libsdl2-ttf)
 
