@@ -204,13 +204,27 @@ async function runTest() {
     const kept = await savedKey(page, 'upgradesData1');
     check('the purchase is kept across a reload', kept >= level, `level ${kept}`);
 
+    // Holding the buy button buys level after level while the coins last (the away reward paid enough
+    // for two more).
+    await show(page);
+    const buy = await control(page, 'AttackBuyButton');
+    const hold = await context.newCDPSession(page);
+    const point = {x: buy.x + buy.w / 2, y: buy.y + buy.h / 2};
+    await hold.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [point]});
+    await sleep(3000);
+    await hold.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await shot(page, '6-held.png');
+    await hideAndPersist(page);
+    const held = await savedKey(page, 'upgradesData1');
+    check('holding the buy button buys more than one level', held >= kept + 2, `level ${kept} to ${held}`);
+
     // Installed once, the game starts with no network at all.
     await page.evaluate(() => navigator.serviceWorker.ready);
     await context.setOffline(true);
     await page.reload();
     const offline = await waitForControl(page, 'Start Button', 60000).catch(() => null);
     check('the game starts offline after the first visit', Boolean(offline));
-    await shot(page, '6-offline.png');
+    await shot(page, '7-offline.png');
     await context.setOffline(false);
     check('the page logged no errors', errors.length === 0, errors.slice(0, 3).join(' | '));
   } catch (e) {
