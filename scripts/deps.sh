@@ -12,6 +12,8 @@ RW_PACKAGES=(
   libglib2.0-bin
   gnuplot-nox
 )
+# The browser build's own packages (emscripten, dpkg-dev; chromium and npm for its test) are installed by
+# scripts/web.sh and scripts/web-test.sh, which only they need.
 
 missing=()
 for pkg in "${RW_PACKAGES[@]}"; do

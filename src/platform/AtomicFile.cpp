@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Log.h"
+#include "platform/StorageSync.h"
 
 namespace rw::platform {
 namespace {
@@ -66,6 +67,7 @@ bool AtomicFile::CommitTemp(const std::filesystem::path& file) {
         return false;
     }
     SyncDirectory(file);
+    StorageSync::NotifyWritten();
     return true;
 }
 

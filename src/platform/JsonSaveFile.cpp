@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
+#include "platform/StorageSync.h"
 
 namespace rw::platform {
 
@@ -81,13 +82,18 @@ bool JsonSaveFile::Write(const SaveKeySet& keys) {
 }
 
 // The current file becomes the backup through a hard link renamed into place: no data is copied, and
-// at every moment both the file and the backup hold a complete save.
+// at every moment both the file and the backup hold a complete save. A file system without hard links
+// (the browser's) gets a copy in the same place instead.
 void JsonSaveFile::KeepBackup() {
     const std::filesystem::path backup = BackupFile();
     const std::filesystem::path link = AtomicFile::TempPath(backup);
     std::error_code error;
     std::filesystem::remove(link, error);
     std::filesystem::create_hard_link(file_, link, error);
+    if (error) {
+        error.clear();
+        std::filesystem::copy_file(file_, link, std::filesystem::copy_options::overwrite_existing, error);
+    }
     if (!error) std::filesystem::rename(link, backup, error);
     if (error) Log::Error("Cannot keep the backup " + backup.string() + ": " + error.message());
 }
@@ -105,6 +111,7 @@ bool JsonSaveFile::Delete() {
     keys_.Clear();
     loaded_ = true;
     hasSave_ = fileIsGood_ = false;
+    StorageSync::NotifyWritten();
     return ok;
 }
 

@@ -12,6 +12,10 @@ BackgroundJobs::~BackgroundJobs() {
 }
 
 void BackgroundJobs::Run(Work work) {
+#ifdef __EMSCRIPTEN__
+    Post(work());
+    return;
+#endif
     const uint64_t id = ++lastId_;
     std::weak_ptr<int> alive = alive_;
     threads_.emplace(id, std::thread([this, id, alive, work = std::move(work)] {
@@ -29,6 +33,14 @@ void BackgroundJobs::Post(std::function<void()> then) {
     queue_.Post([alive = std::weak_ptr<int>(alive_), then = std::move(then)] {
         if (!alive.expired()) then();
     });
+}
+
+std::function<void(std::function<void()>)> BackgroundJobs::Poster() {
+    return [&queue = queue_, alive = std::weak_ptr<int>(alive_)](std::function<void()> then) {
+        queue.Post([alive, then = std::move(then)] {
+            if (!alive.expired()) then();
+        });
+    };
 }
 
 void BackgroundJobs::Finish(uint64_t id) {

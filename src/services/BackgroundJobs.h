@@ -12,7 +12,8 @@ namespace rw {
 
 // Runs blocking work (network) on worker threads and hands each result back through the main-thread
 // queue. Results still queued when the owner goes away are dropped, so a continuation never runs
-// against a destroyed object. Used from the main thread only.
+// against a destroyed object. Used from the main thread only. Where there are no threads (the browser)
+// the work runs at once on the caller's thread and only its result waits for the queue.
 class BackgroundJobs {
 public:
     // Runs on the worker thread and returns what the main thread then does with the result.
@@ -27,6 +28,9 @@ public:
     void Run(Work work);
     // Queues a continuation for the next drain, with the same drop-on-destruction guarantee.
     void Post(std::function<void()> then);
+    // Posts as Post does, from a callback that may outlive these jobs (a browser request): once the jobs
+    // are gone it drops what it is given.
+    std::function<void(std::function<void()>)> Poster();
     size_t Running() const { return threads_.size(); }
 
 private:

@@ -6,7 +6,11 @@
 
 #include "services/ConfigUrl.h"
 #include "services/FileConfigTransport.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserConfigTransport.h"
+#else
 #include "services/HttpConfigTransport.h"
+#endif
 
 namespace rw {
 
@@ -25,7 +29,11 @@ std::unique_ptr<ConfigTransport> ConfigTransport::ForUrl(std::string_view url, s
     std::optional<ConfigUrl> parsed = ConfigUrl::Parse(url, error);
     if (!parsed) return nullptr;
     if (parsed->scheme == ConfigUrl::Scheme::File) return std::make_unique<FileConfigTransport>(parsed->path);
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<platform::web::BrowserConfigTransport>(std::move(*parsed));
+#else
     return std::make_unique<HttpConfigTransport>(std::move(*parsed));
+#endif
 }
 
 }  // namespace rw

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,11 @@ public:
     virtual bool IsReachable() const = 0;
     // True when Fetch and IsReachable wait on the network and belong on a worker thread.
     virtual bool BlocksCaller() const = 0;
+    // True when the transport answers through FetchAsync and IsReachableAsync instead (the browser's
+    // requests, which never block). Their callbacks come later, on the main thread.
+    virtual bool Asynchronous() const { return false; }
+    virtual void FetchAsync(std::function<void(Download)> done) const { done(Fetch()); }
+    virtual void IsReachableAsync(std::function<void(bool)> done) const { done(IsReachable()); }
     // HashOf the document as it is now, for a source that can tell without a download (a local file);
     // none for one that cannot.
     virtual std::optional<std::string> CurrentHash() const { return std::nullopt; }

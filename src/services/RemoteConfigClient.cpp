@@ -97,6 +97,13 @@ bool RemoteConfigClient::IsFresh(std::chrono::seconds maxCacheAge) const {
 }
 
 void RemoteConfigClient::Download(Completion done) {
+    if (transport_->Asynchronous()) {
+        transport_->FetchAsync(
+            [this, post = jobs_.Poster(), done = std::move(done)](ConfigTransport::Download download) {
+                post([this, download = std::move(download), done] { OnDownloaded(download, done); });
+            });
+        return;
+    }
     RunTransport([this, transport = transport_.get(), done = std::move(done)]() mutable {
         return [this, download = transport->Fetch(), done = std::move(done)] { OnDownloaded(download, done); };
     });
@@ -131,6 +138,12 @@ void RemoteConfigClient::Activate(Completion done) {
 void RemoteConfigClient::CheckReachable(std::function<void(bool)> done) {
     if (!transport_) {
         jobs_.Post([done = std::move(done)] { done(false); });
+        return;
+    }
+    if (transport_->Asynchronous()) {
+        transport_->IsReachableAsync([post = jobs_.Poster(), done = std::move(done)](bool reachable) {
+            post([done, reachable] { done(reachable); });
+        });
         return;
     }
     RunTransport([transport = transport_.get(), done = std::move(done)]() mutable {

@@ -187,12 +187,15 @@ void GameHost::UpdateMapping() {
 
 void GameHost::PumpEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateMapping();
-        if (audioOutput_) audioOutput_->HandleEvent(event);
-        input_->Handle(event, EventSystem::Instance);
-    }
+    while (SDL_PollEvent(&event)) HandleEvent(event);
     input_->SyncTextInput(EventSystem::Instance);
+}
+
+void GameHost::HandleEvent(const SDL_Event& event) {
+    if (!input_) return;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateMapping();
+    if (audioOutput_) audioOutput_->HandleEvent(event);
+    input_->Handle(event, EventSystem::Instance);
 }
 
 void GameHost::Prepare(const Scene* scene) {
@@ -242,9 +245,37 @@ bool GameHost::SaveScreenshot(const std::filesystem::path& file) {
 int GameHost::Run(SceneManager& scenes) {
     const QuitSignals signals;
     const int status = options_.headless ? RunHeadless(scenes) : RunWindowed(scenes);
+    Finish(scenes);
+    return status;
+}
+
+void GameHost::Finish(SceneManager& scenes) {
     app_->Quit();
     scenes.Unload();
-    return status;
+}
+
+std::optional<Rect> GameHost::ControlInPoints(const Scene& scene, const std::string& name) const {
+    if (!window_ || !renderer_) return std::nullopt;
+    int outputW = 0, outputH = 0, windowW = 0, windowH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
+    SDL_GetWindowSize(window_, &windowW, &windowH);
+    if (outputW <= 0 || outputH <= 0) return std::nullopt;
+    const float perPointX = static_cast<float>(outputW) / static_cast<float>(std::max(windowW, 1));
+    const float perPointY = static_cast<float>(outputH) / static_cast<float>(std::max(windowH, 1));
+    for (const RectTransform* rect : scene.FindObjectsOfType<RectTransform>()) {
+        if (rect->gameObject()->name != name) continue;
+        const Rect reference = rect->GetWorldRect();
+        const Vector2 min = box_.ToOutput(reference.min());
+        const Vector2 max = box_.ToOutput(reference.max());
+        return Rect(min.x / perPointX, min.y / perPointY, (max.x - min.x) / perPointX, (max.y - min.y) / perPointY);
+    }
+    return std::nullopt;
+}
+
+void GameHost::Resize(int width, int height) {
+    if (!window_ || width <= 0 || height <= 0) return;
+    SDL_SetWindowSize(window_, width, height);
+    UpdateMapping();
 }
 
 void GameHost::BeginFrame(int frame, SceneManager& scenes) {
@@ -269,30 +300,36 @@ int GameHost::RunWindowed(SceneManager& scenes) {
     const bool fixedSteps = !options_.screenshot.empty();
     int frameRate = settings_.targetFrameRate;
     FramePacer pacer(frameRate);
-    int status = 0;
-    for (int frame = 0; options_.frames < 0 || frame < options_.frames; ++frame) {
+    while (Frame(scenes, fixedSteps ? Time::fixedStep : pacer.Measure(FramePacer::Clock::now()))) {
         // The game's graphics level sets the rate it aims at; the settings file's rate stands until then.
         if (QualitySettings::targetFrameRate > 0 && QualitySettings::targetFrameRate != frameRate) {
             frameRate = QualitySettings::targetFrameRate;
             pacer = FramePacer(frameRate);
         }
-        PumpEvents();
-        BeginFrame(frame, scenes);
-        if (app_->QuitRequested()) break;
-        scenes.Step(fixedSteps ? Time::fixedStep : pacer.Measure(FramePacer::Clock::now()));
-        const bool last = options_.frames > 0 && frame + 1 == options_.frames;
-        if (fixedSteps && options_.frames > 0 && !last) {
-            // Nobody sees the frames before the picture: everything but the drawing, so that the
-            // canvases and the presses are as in a drawn frame.
-            Prepare(scenes.Active());
-            continue;
-        }
-        Render(scenes.Active());
-        if (last && fixedSteps && !SaveScreenshot(options_.screenshot)) status = 1;
-        Present();
         if (!fixedSteps) std::this_thread::sleep_for(pacer.Remaining(FramePacer::Clock::now()));
     }
-    return status;
+    return status_;
+}
+
+bool GameHost::Frame(SceneManager& scenes, double seconds) {
+    if (options_.frames >= 0 && frame_ >= options_.frames) return false;
+    const int frame = frame_++;
+    const bool fixedSteps = !options_.screenshot.empty();
+    PumpEvents();
+    BeginFrame(frame, scenes);
+    if (app_->QuitRequested()) return false;
+    scenes.Step(fixedSteps ? Time::fixedStep : seconds);
+    const bool last = options_.frames > 0 && frame + 1 == options_.frames;
+    if (fixedSteps && options_.frames > 0 && !last) {
+        // Nobody sees the frames before the picture: everything but the drawing, so that the
+        // canvases and the presses are as in a drawn frame.
+        Prepare(scenes.Active());
+        return true;
+    }
+    Render(scenes.Active());
+    if (last && fixedSteps && !SaveScreenshot(options_.screenshot)) status_ = 1;
+    Present();
+    return !last;
 }
 
 }  // namespace rw::platform::sdl

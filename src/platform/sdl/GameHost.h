@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/sdl/LaunchOptions.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Rect.h"
 
 namespace rw::platform {
 class App;
@@ -69,8 +71,22 @@ public:
     // status.
     int Run(SceneManager& scenes);
 
+    // The windowed loop one frame at a time, for a caller whose platform owns the loop (the browser's
+    // animation callback): Frame steps the scene by `seconds` and draws it, false once the player
+    // quit or the frames ran out; Finish then leaves the game as Run does.
+    bool Frame(SceneManager& scenes, double seconds);
+    void Finish(SceneManager& scenes);
+    // Where the first shown control of that name lies, in window points (what a finger touches); none
+    // when nothing of that name is shown.
+    std::optional<Rect> ControlInPoints(const Scene& scene, const std::string& name) const;
+    // Resizes the window to `width` x `height` points (the browser's page after a rotation).
+    void Resize(int width, int height);
+
     // The parts of a windowed frame, for tests and benchmarks.
     void PumpEvents();
+    // One event as PumpEvents takes it; for events that come from outside SDL's queue (the browser page's
+    // focus and back gesture), which must act at once because the page may be gone before the next frame.
+    void HandleEvent(const SDL_Event& event);
     void Render(const Scene* scene);
     void Present();
     // The frame drawn last, before Present: RGBA rows from the top.
@@ -99,6 +115,8 @@ private:
     void BeginFrame(int frame, SceneManager& scenes);
     int RunHeadless(SceneManager& scenes);
     int RunWindowed(SceneManager& scenes);
+    int frame_ = 0;
+    int status_ = 0;
 
     FrontEndSettings settings_;
     Options options_;
