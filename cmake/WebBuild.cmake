@@ -17,6 +17,8 @@ file(GLOB_RECURSE RW_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cp
 list(FILTER RW_CORE_SOURCES EXCLUDE REGEX "/src/(platform/sdl|platform/web|app)/")
 # Replaced by their browser forms under src/platform/web/.
 list(FILTER RW_CORE_SOURCES EXCLUDE REGEX "/src/services/HttpConfigTransport.cpp$")
+list(FILTER RW_CORE_SOURCES EXCLUDE REGEX "/src/services/HttpAnalytics.cpp$")
+list(FILTER RW_CORE_SOURCES EXCLUDE REGEX "/src/platform/ProcessRunner.cpp$")
 list(FILTER RW_CORE_SOURCES EXCLUDE REGEX "/src/platform/DesktopApp.cpp$")
 file(GLOB RW_WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
 add_library(ringward_core STATIC ${RW_CORE_SOURCES} ${RW_WEB_SOURCES})
@@ -52,6 +54,14 @@ target_link_options(ringward PRIVATE
   # The fonts where the front end's settings look for them, so that the page needs no settings file.
   "SHELL:--preload-file ${RW_FONT_DIR}/DejaVuSans.ttf@${RW_FONT_DIR}/DejaVuSans.ttf"
   "SHELL:--preload-file ${RW_FONT_DIR}/DejaVuSans-Bold.ttf@${RW_FONT_DIR}/DejaVuSans-Bold.ttf")
+# The CJK face cut to the characters of the game's texts (scripts/web.sh), under the name the front end
+# opens it by.
+set(RW_WEB_CJK_FONT "" CACHE FILEPATH "The CJK face cut to the game's texts")
+set(RW_WEB_CJK_PATH "" CACHE STRING "Where the front end looks for the CJK face")
+if(RW_WEB_CJK_FONT AND RW_WEB_CJK_PATH)
+  target_link_options(ringward PRIVATE "SHELL:--preload-file ${RW_WEB_CJK_FONT}@${RW_WEB_CJK_PATH}")
+  set_property(TARGET ringward APPEND PROPERTY LINK_DEPENDS ${RW_WEB_CJK_FONT})
+endif()
 # SDL's audio calls these page functions; the first one resumes the sound on the player's first tap.
 # Written only when it changes, so that configuring again does not relink the page.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/library_funcs.json CONTENT "[\"$autoResumeAudioContext\", \"$dynCall\"]")

@@ -10,10 +10,12 @@ jobs="${RW_JOBS:-$(nproc)}"
 deps="$root/build/web-deps"
 prefix="$deps/prefix"
 out="$root/build/web"
+# The CJK face of the desktop build (scripts/deps.sh installs it), where the front end looks for it.
+cjk_source=/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc
 native="$root/build/release"
 
 # Debian packages the web build needs beyond the README's (the desktop build's own come from deps.sh).
-RW_WEB_PACKAGES=(emscripten dpkg-dev)
+RW_WEB_PACKAGES=(emscripten dpkg-dev fonttools fonts-wqy-zenhei)
 # The source packages built for WebAssembly, in dependency order.
 RW_WEB_SOURCES=(freetype libsdl2 libsdl2-ttf)
 
@@ -150,6 +152,25 @@ write_service_worker() {
   } >"$out/sw.js"
 }
 
+# Japanese, Korean and Chinese need the CJK face, whose whole file (17 MB) is too large for a page: the
+# build carries the part of it that the game's texts use, cut again whenever those texts change.
+write_cjk_font() {
+  local chars="$deps/cjk-chars.txt" subset="$deps/cjk-subset.ttf"
+  python3 - "$root/assets/i18n" >"$chars.new" <<'PY'
+import json, pathlib, sys
+chars = set()
+for table in pathlib.Path(sys.argv[1]).glob("*/*.json"):
+    for text in json.loads(table.read_text(encoding="utf-8")).values():
+        if isinstance(text, str):
+            chars.update(c for c in text if ord(c) > 0x2e7f)
+print("".join(sorted(chars)))
+PY
+  if [ -f "$subset" ] && cmp -s "$chars" "$chars.new"; then rm "$chars.new"; return; fi
+  mv "$chars.new" "$chars"
+  pyftsubset "$cjk_source" --font-number=0 --text-file="$chars" --output-file="$subset" 2>/dev/null
+  log "CJK face cut to $(($(stat -c %s "$subset") / 1024)) KB"
+}
+
 main() {
   install_packages
   local started=$SECONDS
@@ -158,9 +179,11 @@ main() {
     log "libraries ready in $prefix ($((SECONDS - started)) s)"
     return
   fi
+  write_cjk_font
   log "building the game"
   emcmake cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=Release -DRW_WEB_PREFIX="$prefix" \
-    -DRW_WEB_CONFIG_URL="${RW_WEB_CONFIG_URL:-}" >/dev/null
+    -DRW_WEB_CONFIG_URL="${RW_WEB_CONFIG_URL:-}" -DRW_WEB_CJK_FONT="$deps/cjk-subset.ttf" \
+    -DRW_WEB_CJK_PATH="$cjk_source" >/dev/null
   cmake --build "$out" -j "$jobs"
   cp "$root/src/platform/web/page/index.html" "$root/src/platform/web/page/manifest.webmanifest" "$out/"
   write_icons

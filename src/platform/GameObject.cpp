@@ -1,5 +1,7 @@
 #include "platform/GameObject.h"
 
+#include <typeinfo>
+
 #include "platform/Component.h"
 #include "platform/Scene.h"
 
@@ -78,5 +80,7 @@ GameObject* GameObject::Find(const std::string& path) const {
     }
     return nullptr;
 }
+
+const std::type_info& GameObject::TypeOf(const Component& c) { return typeid(c); }
 
 }  // namespace rw::platform

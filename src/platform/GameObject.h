@@ -45,13 +45,16 @@ public:
         return raw;
     }
 
+    // The component's own (most derived) type.
+    static const std::type_info& TypeOf(const Component& c);
+
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_) {
             if constexpr (std::is_final_v<T>) {
                 // A final type is found by its exact type, its one type_info object compared by address: far
                 // cheaper than a cast, or a name comparison, that fails on most components.
-                if (&typeid(*c) == &typeid(T) && !IsComponentDestroyed(c.get())) return static_cast<T*>(c.get());
+                if (&TypeOf(*c) == &typeid(T) && !IsComponentDestroyed(c.get())) return static_cast<T*>(c.get());
             } else if (auto* t = dynamic_cast<T*>(c.get()); t && !IsComponentDestroyed(c.get())) {
                 return t;
             }

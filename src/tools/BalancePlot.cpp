@@ -1,18 +1,13 @@
 #include "tools/BalancePlot.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 
 #include "platform/Log.h"
+#include "platform/ProcessRunner.h"
 #include "platform/ScratchDir.h"
-
-extern char** environ;
 
 namespace rw {
 namespace {
@@ -43,21 +38,6 @@ std::string DataOf(const std::vector<SessionRow>& rows) {
     return out;
 }
 
-// gnuplot's exit status, or -1 when it could not be started.
-int Run(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
-    }
-    if (!WIFEXITED(status)) return -1;
-    // posix_spawnp reports a missing program through the child's exit status 127.
-    return WEXITSTATUS(status) == 127 ? -1 : WEXITSTATUS(status);
-}
 }  // namespace
 
 std::string BalancePlot::Script(const std::filesystem::path& file, const std::vector<Series>& series,
@@ -118,8 +98,9 @@ bool BalancePlot::Draw(const std::filesystem::path& file, const std::vector<Seri
     }
     const std::filesystem::path script = work.path() / "plot.gp";
     std::ofstream(script) << Script(std::filesystem::absolute(file), series, dataFiles);
-    const int status = Run({gnuplot, script.string()});
-    if (status < 0) {
+    const int status = platform::ProcessRunner::Run({gnuplot, script.string()}).exitCode;
+    // A program that cannot be started gives -1, or 127 from the child that could not run it.
+    if (status < 0 || status == 127) {
         platform::Log::Error("Cannot plot: " + gnuplot + " was not found (install the gnuplot-nox package)");
         return false;
     }

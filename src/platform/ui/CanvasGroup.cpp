@@ -12,7 +12,8 @@ template <typename Fn>
 void ForEachGroup(const GameObject& object, Fn&& fn) {
     for (const GameObject* o = &object; o; o = o->parent()) {
         for (const auto& c : o->components()) {
-            if (&typeid(*c) != &typeid(CanvasGroup)) continue;  // one type_info per type: compared by address
+            if (&GameObject::TypeOf(*c) != &typeid(CanvasGroup))
+                continue;  // one type_info per type: compared by address
             const auto* group = static_cast<const CanvasGroup*>(c.get());
             if (group->enabled() && !group->IsDestroyed()) fn(*group);
         }
