@@ -17,12 +17,13 @@ public:
     bool Overlaps(const Collider& other) const override { return other.OverlapsBox(WorldBox()); }
 
 private:
-    // The world box, kept while the transform's version, the centre and the size stay the same.
+    // The world box and its enclosing sphere, kept while the transform's version, the centre and the size stay the same.
     struct Kept {
         uint64_t version = 0;
         Vector3 center;
         Vector3 size;
         Box box;
+        Sphere bounds;  // enclosing the box
     };
     mutable Kept kept_;
 };
