@@ -15,9 +15,11 @@ public:
     bool OverlapsSphere(const Sphere& sphere) const override;
     bool OverlapsBox(const Box& box) const override;
     bool Overlaps(const Collider& other) const override { return other.OverlapsBox(WorldBox()); }
+    std::span<const std::byte> ShapeBytes() const override { return std::as_bytes(std::span(&size, 1)); }
 
 private:
-    // The world box and its enclosing sphere, kept while the transform's version, the centre and the size stay the same.
+    // The world box and its enclosing sphere, kept while the transform's version, the centre and the size stay the
+    // same.
     struct Kept {
         uint64_t version = 0;
         Vector3 center;

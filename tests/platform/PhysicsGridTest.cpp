@@ -26,7 +26,8 @@ bool SameBits(const Vector3& a, const Vector3& b) { return std::memcmp(&a, &b, s
 class PhysicsGrid : public ::testing::Test {
 protected:
     PhysicsGrid() {
-        for (int i = 0; i < 6; ++i) parents.push_back(&scene.CreateGameObject("Group " + std::to_string(i))->transform());
+        for (int i = 0; i < 6; ++i)
+            parents.push_back(&scene.CreateGameObject("Group " + std::to_string(i))->transform());
         for (int i = 0; i < 90; ++i) {
             GameObject* o = scene.CreateGameObject("Collider " + std::to_string(i));
             if (i % 3 == 0) o->transform().SetParent(parents[static_cast<size_t>(i) % parents.size()], false);
@@ -135,9 +136,9 @@ TEST_F(PhysicsGrid, QueriesFindWhatTestingEveryColliderFindsWhileCollidersMove) 
         const uint32_t mask = i % 3 == 0 ? Physics::kAllLayers : Physics::LayerBit(i % 4) | Physics::LayerBit(3);
         const Sphere target = stirred->WorldBounds();
         // Half the queries begin beside the collider that changed last, where it has only just come to be.
-        const Vector3 origin = i % 2 ? target.center + Vector3{Between(-1, 1), 0, Between(-1, 1)} *
-                                                           (target.radius + Between(0.5f, 2))
-                                     : Vector3{Between(-16, 16), Between(-0.5f, 0.5f), Between(-16, 16)};
+        const Vector3 origin =
+            i % 2 ? target.center + Vector3{Between(-1, 1), 0, Between(-1, 1)} * (target.radius + Between(0.5f, 2))
+                  : Vector3{Between(-16, 16), Between(-0.5f, 0.5f), Between(-16, 16)};
         if (i % 4 == 3) {
             const Sphere query{origin, i % 40 == 3 ? 30.f : Between(0, 3)};
             Physics::OverlapSphere(query.center, query.radius, mask, found);
