@@ -233,17 +233,20 @@ const std::vector<Collider*>& ColliderGrid::Update(const Scene* scene) {
     return colliders;
 }
 
-bool ColliderGrid::Candidates(const Vector3& a, const Vector3& b, float reach, std::vector<uint32_t>& out) const {
-    out.clear();
+bool ColliderGrid::CellsOf(const Vector3& a, const Vector3& b, float reach, Cells& cells) {
     const float pad =
         reach * 1.01f + 1e-3f + 1e-5f * (std::fabs(a.x) + std::fabs(a.z) + std::fabs(b.x) + std::fabs(b.z));
     const float x0 = std::min(a.x, b.x) - pad, x1 = std::max(a.x, b.x) + pad;
     const float z0 = std::min(a.z, b.z) - pad, z1 = std::max(a.z, b.z) + pad;
     if (!Finite(x0) || !Finite(x1) || !Finite(z0) || !Finite(z1)) return false;
-    const int32_t cx0 = CellOf(x0), cx1 = CellOf(x1), cz0 = CellOf(z0), cz1 = CellOf(z1);
-    if (static_cast<int64_t>(cx1 - cx0 + 1) * (cz1 - cz0 + 1) > kMaxQueryCells) return false;
-    for (int32_t x = cx0; x <= cx1; ++x) {
-        for (int32_t z = cz0; z <= cz1; ++z) {
+    cells = {CellOf(x0), CellOf(z0), CellOf(x1), CellOf(z1)};
+    return static_cast<int64_t>(cells.x1 - cells.x0 + 1) * (cells.z1 - cells.z0 + 1) <= kMaxQueryCells;
+}
+
+void ColliderGrid::Candidates(const Cells& cells, std::vector<uint32_t>& out) const {
+    out.clear();
+    for (int32_t x = cells.x0; x <= cells.x1; ++x) {
+        for (int32_t z = cells.z0; z <= cells.z1; ++z) {
             const std::vector<uint32_t>& bucket = buckets_[Bucket(x, z)];
             out.insert(out.end(), bucket.begin(), bucket.end());
         }
@@ -251,7 +254,6 @@ bool ColliderGrid::Candidates(const Vector3& a, const Vector3& b, float reach, s
     out.insert(out.end(), oversized_.begin(), oversized_.end());
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
-    return true;
 }
 
 }  // namespace rw::platform

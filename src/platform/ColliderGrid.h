@@ -30,10 +30,17 @@ public:
     // Brings the grid up to date with the scene's live colliders and returns them.
     const std::vector<Collider*>& Update(const Scene* scene);
 
-    // Fills `out` with the indices (ascending, into the list Update returned) of the colliders whose
-    // enclosing spheres may come within `reach` of the segment from `a` to `b`. False when the query
-    // covers too much of the grid to be worth it, or is not a finite one: then test every collider.
-    bool Candidates(const Vector3& a, const Vector3& b, float reach, std::vector<uint32_t>& out) const;
+    // The cells a query covers: the colliders whose enclosing spheres may come within `reach` of the
+    // segment from `a` to `b` are filed in them. False when the query covers too much of the grid to be
+    // worth it, or is not a finite one: then test every collider, and the grid need not be brought up to date.
+    struct Cells {
+        int32_t x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+    };
+    static bool CellsOf(const Vector3& a, const Vector3& b, float reach, Cells& cells);
+
+    // Fills `out` with the indices (ascending, into the list Update returned) of the colliders filed in
+    // the cells.
+    void Candidates(const Cells& cells, std::vector<uint32_t>& out) const;
 
     size_t Oversized() const { return oversized_.size(); }
 

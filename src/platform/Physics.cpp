@@ -16,8 +16,10 @@ namespace {
 class Nearby {
 public:
     Nearby(const Vector3& a, const Vector3& b, float reach)
-        : grid_(ColliderGrid::Shared()), colliders_(grid_.Update(Scene::Current())) {
-        narrowed_ = grid_.Candidates(a, b, reach, Scratch());
+        : narrowed_(ColliderGrid::CellsOf(a, b, reach, cells_)),
+          colliders_(narrowed_ ? ColliderGrid::Shared().Update(Scene::Current())
+                               : SceneRegistry<Collider>::Items(Scene::Current())) {
+        if (narrowed_) ColliderGrid::Shared().Candidates(cells_, Scratch());
     }
 
     template <typename Fn>
@@ -36,9 +38,9 @@ private:
         return scratch;
     }
 
-    ColliderGrid& grid_;
+    ColliderGrid::Cells cells_;
+    bool narrowed_;
     const std::vector<Collider*>& colliders_;
-    bool narrowed_ = false;
 };
 
 // A collider whose object is being destroyed is gone already for the game, though freed only at the
