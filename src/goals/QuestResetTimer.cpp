@@ -41,8 +41,14 @@ void QuestResetTimer::UpdateUI() {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(whole / 3600),
                   static_cast<int>(whole % 3600 / 60), static_cast<int>(whole % 60));
-    refillCountdownText->text =
-        localization ? localization->Get(AchievementManagerB::kTable, "daily_reset", {text}) : std::string(text);
+    // Written over the kept text with kept arguments: once a second, with no allocation.
+    if (!localization) {
+        refillCountdownText->text.assign(text);
+        return;
+    }
+    countdownArgs_.resize(1);
+    countdownArgs_[0].assign(text);
+    localization->GetInto(refillCountdownText->text, AchievementManagerB::kTable, "daily_reset", countdownArgs_);
 }
 
 }  // namespace rw

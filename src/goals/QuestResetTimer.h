@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 #include "platform/Clock.h"
 #include "platform/Component.h"
 
@@ -30,6 +32,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
+
+private:
+    std::vector<std::string> countdownArgs_;
 };
 
 }  // namespace rw

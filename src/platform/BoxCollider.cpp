@@ -11,13 +11,14 @@ Box BoxCollider::WorldBox() const {
     if (kept_.version == version && SameBits(kept_.center, center) && SameBits(kept_.size, size)) return kept_.box;
     Vector3 s = transform().lossyScale();
     Vector3 half{std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)};
-    kept_ = {version, center, size, {transform().TransformPoint(center), half * 0.5f, transform().rotation()}};
+    const Box box{transform().TransformPoint(center), half * 0.5f, transform().rotation()};
+    kept_ = {version, center, size, box, {box.center, box.halfExtents.magnitude()}};
     return kept_.box;
 }
 
 Sphere BoxCollider::WorldBounds() const {
-    Box box = WorldBox();
-    return {box.center, box.halfExtents.magnitude()};
+    WorldBox();
+    return kept_.bounds;
 }
 
 std::optional<CastHit> BoxCollider::Cast(const Ray& ray, float castRadius, float maxDistance) const {

@@ -15,14 +15,17 @@ public:
     bool OverlapsSphere(const Sphere& sphere) const override;
     bool OverlapsBox(const Box& box) const override;
     bool Overlaps(const Collider& other) const override { return other.OverlapsBox(WorldBox()); }
+    std::span<const std::byte> ShapeBytes() const override { return std::as_bytes(std::span(&size, 1)); }
 
 private:
-    // The world box, kept while the transform's version, the centre and the size stay the same.
+    // The world box and its enclosing sphere, kept while the transform's version, the centre and the size stay the
+    // same.
     struct Kept {
         uint64_t version = 0;
         Vector3 center;
         Vector3 size;
         Box box;
+        Sphere bounds;  // enclosing the box
     };
     mutable Kept kept_;
 };

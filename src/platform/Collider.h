@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/Component.h"
@@ -25,6 +27,9 @@ public:
     virtual bool OverlapsSphere(const Sphere& sphere) const = 0;
     virtual bool OverlapsBox(const Box& box) const = 0;
     virtual bool Overlaps(const Collider& other) const = 0;
+    // The bytes of the fields besides `center` that size the shape, so that a change to them is seen
+    // without asking the shape again.
+    virtual std::span<const std::byte> ShapeBytes() const = 0;
 
 protected:
     // Whether a kept world shape is still the one the current fields give; compares bits so that no

@@ -24,6 +24,12 @@ bool Localization::SetLocale(std::string_view code) {
 
 std::string Localization::Format(std::string_view text, const std::vector<std::string>& args) {
     std::string result;
+    FormatInto(result, text, args);
+    return result;
+}
+
+void Localization::FormatInto(std::string& result, std::string_view text, const std::vector<std::string>& args) {
+    result.clear();
     size_t pos = 0;
     while (pos < text.size()) {
         const size_t open = text.find('{', pos);
@@ -44,7 +50,6 @@ std::string Localization::Format(std::string_view text, const std::vector<std::s
         }
     }
     result.append(text.substr(std::min(pos, text.size())));
-    return result;
 }
 
 }  // namespace rw::platform

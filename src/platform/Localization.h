@@ -25,6 +25,12 @@ public:
     // The string with {0}, {1} … replaced by `args`.
     virtual std::string Get(std::string_view table, std::string_view key,
                             const std::vector<std::string>& args = {}) = 0;
+    // The same string written over `out`, whose storage is kept: a text redone every second (a countdown)
+    // then costs no allocation.
+    virtual void GetInto(std::string& out, std::string_view table, std::string_view key,
+                         const std::vector<std::string>& args = {}) {
+        out = Get(table, key, args);
+    }
     // The lookup in callback form; the callback runs before this returns.
     void GetAsync(std::string_view table, std::string_view key, const std::vector<std::string>& args,
                   const std::function<void(const std::string&)>& done);
@@ -37,6 +43,7 @@ public:
 
     // Replaces {n} by args[n]; placeholders without an argument stay as written.
     static std::string Format(std::string_view text, const std::vector<std::string>& args);
+    static void FormatInto(std::string& out, std::string_view text, const std::vector<std::string>& args);
 
 private:
     std::string locale_{kDefaultLocale};

@@ -1,8 +1,10 @@
 #include "platform/Physics.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Collider.h"
+#include "platform/ColliderGrid.h"
 #include "platform/Scene.h"
 #include "platform/SceneRegistry.h"
 
@@ -10,7 +12,36 @@ namespace rw::platform {
 
 namespace {
 
-const std::vector<Collider*>& LiveColliders() { return SceneRegistry<Collider>::Items(Scene::Current()); }
+// The colliders near a query, in list order; every collider when the grid cannot narrow it down.
+class Nearby {
+public:
+    Nearby(const Vector3& a, const Vector3& b, float reach)
+        : narrowed_(ColliderGrid::CellsOf(a, b, reach, cells_)),
+          colliders_(narrowed_ ? ColliderGrid::Shared().Update(Scene::Current())
+                               : SceneRegistry<Collider>::Items(Scene::Current())) {
+        if (narrowed_) ColliderGrid::Shared().Candidates(cells_, Scratch());
+    }
+
+    template <typename Fn>
+    void ForEach(Fn&& fn) const {
+        if (!narrowed_) {
+            for (Collider* c : colliders_) fn(c);
+            return;
+        }
+        for (uint32_t i : Scratch()) fn(colliders_[i]);
+    }
+
+private:
+    // Queries run one at a time and call no game code, so one buffer serves them all without allocating.
+    static std::vector<uint32_t>& Scratch() {
+        static std::vector<uint32_t> scratch;
+        return scratch;
+    }
+
+    ColliderGrid::Cells cells_;
+    bool narrowed_;
+    const std::vector<Collider*>& colliders_;
+};
 
 // A collider whose object is being destroyed is gone already for the game, though freed only at the
 // end of the frame.
@@ -54,12 +85,15 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
     if (ray.direction == Vector3::zero()) return false;
     RaycastHit best;
     best.distance = maxDistance;
-    for (Collider* c : LiveColliders()) {
-        if (!TakesPart(c, layerMask) || !CastCanReach(ray, radius, best.distance, c->WorldBounds())) continue;
+    // A cast that is not a finite, forward one is left to the exact tests over every collider.
+    const bool bounded = maxDistance >= 0 && maxDistance <= 1e6f && radius >= 0;
+    const Nearby nearby(ray.origin, ray.origin + ray.direction * (bounded ? maxDistance : INFINITY), radius);
+    nearby.ForEach([&](Collider* c) {
+        if (!TakesPart(c, layerMask) || !CastCanReach(ray, radius, best.distance, c->WorldBounds())) return;
         auto h = c->Cast(ray, radius, best.distance);
-        if (!h || (best.collider && h->distance >= best.distance)) continue;
+        if (!h || (best.collider && h->distance >= best.distance)) return;
         best = RaycastHit{c, h->point, h->normal, h->distance};
-    }
+    });
     if (best.collider && hit) *hit = best;
     return best.collider != nullptr;
 }
@@ -67,11 +101,12 @@ bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& dir
 size_t Physics::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask, std::vector<Collider*>& out) {
     out.clear();
     Sphere sphere{center, radius};
-    for (Collider* c : LiveColliders()) {
+    const Nearby nearby(center, center, radius >= 0 ? radius : INFINITY);
+    nearby.ForEach([&](Collider* c) {
         if (TakesPart(c, layerMask) && OverlapCanReach(sphere, c->WorldBounds()) && c->OverlapsSphere(sphere)) {
             out.push_back(c);
         }
-    }
+    });
     return out.size();
 }
 

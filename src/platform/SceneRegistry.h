@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace rw::platform {
@@ -12,9 +13,26 @@ class Scene;
 template <typename T>
 class SceneRegistry {
 public:
-    static void Add(const Scene* scene, T* item) { Entry(scene).items.push_back(item); }
+    static void Add(const Scene* scene, T* item) {
+        SceneEntry& e = Entry(scene);
+        e.items.push_back(item);
+        e.version = ++lastVersion_;
+    }
 
-    static void Remove(const Scene* scene, T* item) { std::erase(Entry(scene).items, item); }
+    static void Remove(const Scene* scene, T* item) {
+        SceneEntry& e = Entry(scene);
+        std::erase(e.items, item);
+        e.version = ++lastVersion_;
+    }
+
+    // Changes whenever the scene's list changes; unique across scenes and lists, so that whatever was
+    // derived from one list is never mistaken for another's. 0: the scene has no list.
+    static uint64_t Version(const Scene* scene) {
+        for (const auto& e : entries_) {
+            if (e.scene == scene) return e.version;
+        }
+        return 0;
+    }
 
     static const std::vector<T*>& Items(const Scene* scene) {
         for (const auto& e : entries_) {
@@ -39,6 +57,7 @@ private:
     struct SceneEntry {
         const Scene* scene = nullptr;
         std::vector<T*> items;
+        uint64_t version = 0;
     };
 
     // An empty list belongs to no one in effect, so a new scene takes over the list of a dead one.
@@ -49,14 +68,16 @@ private:
         for (auto& e : entries_) {
             if (e.items.empty()) {
                 e.scene = scene;
+                e.version = ++lastVersion_;
                 return e;
             }
         }
-        entries_.push_back(SceneEntry{scene, {}});
+        entries_.push_back(SceneEntry{scene, {}, ++lastVersion_});
         return entries_.back();
     }
 
     static inline std::vector<SceneEntry> entries_;
+    static inline uint64_t lastVersion_ = 0;
 };
 
 }  // namespace rw::platform

@@ -15,6 +15,7 @@ public:
     bool OverlapsSphere(const Sphere& sphere) const override;
     bool OverlapsBox(const Box& box) const override;
     bool Overlaps(const Collider& other) const override { return other.OverlapsSphere(WorldSphere()); }
+    std::span<const std::byte> ShapeBytes() const override { return std::as_bytes(std::span(&radius, 1)); }
 
 private:
     // The world sphere, kept while the transform's version, the centre and the radius stay the same.

@@ -40,23 +40,43 @@ void TableLocalization::WhenInitialized(const std::function<void(bool ok)>& done
     done(std::filesystem::is_directory(dir_ / kDefaultLocale, ignored));
 }
 
-std::string TableLocalization::Get(std::string_view table, std::string_view key, const std::vector<std::string>& args) {
+const std::string* TableLocalization::Find(std::string_view table, std::string_view key) {
     for (const std::string_view locale : {std::string_view(Locale()), kDefaultLocale}) {
         const Table& strings = LoadedTable(locale, table);
         const auto it = strings.find(key);
-        if (it != strings.end()) return Format(it->second, args);
+        if (it != strings.end()) return &it->second;
     }
+    return nullptr;
+}
+
+std::string TableLocalization::Missing(std::string_view table, std::string_view key) {
     const std::string id = std::string(table) + "/" + std::string(key);
     if (warnedMissing_.insert(id).second) Log::Warning("No localized string " + id + "; showing the key");
     return std::string(key);
 }
 
+std::string TableLocalization::Get(std::string_view table, std::string_view key, const std::vector<std::string>& args) {
+    const std::string* text = Find(table, key);
+    return text ? Format(*text, args) : Missing(table, key);
+}
+
+void TableLocalization::GetInto(std::string& out, std::string_view table, std::string_view key,
+                                const std::vector<std::string>& args) {
+    if (const std::string* text = Find(table, key)) {
+        FormatInto(out, *text, args);
+    } else {
+        out = Missing(table, key);
+    }
+}
+
 const TableLocalization::Table& TableLocalization::LoadedTable(std::string_view locale, std::string_view table) {
-    const std::string id = std::string(locale) + "/" + std::string(table);
-    auto it = tables_.find(id);
-    if (it == tables_.end()) {
+    auto byLocale = tables_.find(locale);
+    if (byLocale == tables_.end())
+        byLocale = tables_.emplace(std::string(locale), decltype(tables_)::mapped_type{}).first;
+    auto it = byLocale->second.find(table);
+    if (it == byLocale->second.end()) {
         const std::filesystem::path file = dir_ / locale / (std::string(table) + ".json");
-        it = tables_.emplace(id, ReadTable(file)).first;
+        it = byLocale->second.emplace(std::string(table), ReadTable(file)).first;
     }
     return it->second;
 }

@@ -12,21 +12,10 @@ namespace {
 // Versions are unique across all transforms, so a child never mistakes a new parent for its old one.
 std::atomic<uint64_t> nextVersion{1};
 
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 }  // namespace
 
-const Transform::WorldCache& Transform::World() const {
-    const uint64_t parentVersion = parent_ ? parent_->World().version : 0;
+const Transform::WorldCache& Transform::Recompute(uint64_t parentVersion) const {
     WorldCache& w = world_;
-    if (w.version != 0 && w.parent == parent_ && w.parentVersion == parentVersion &&
-        SameBits(w.localPosition, localPosition) && SameBits(w.localRotation, localRotation) &&
-        SameBits(w.localScale, localScale)) {
-        return w;
-    }
     w.localPosition = localPosition;
     w.localRotation = localRotation;
     w.localScale = localScale;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/Quaternion.h"
@@ -72,7 +73,22 @@ private:
         Quaternion rotation;
         Vector3 lossyScale;
     };
-    const WorldCache& World() const;
+    // The kept values, checked inline (the common case: nothing moved) and worked out again out of line.
+    const WorldCache& World() const {
+        const WorldCache& w = world_;
+        const uint64_t parentVersion = parent_ ? parent_->World().version : 0;
+        if (w.version != 0 && w.parent == parent_ && w.parentVersion == parentVersion &&
+            SameBits(w.localPosition, localPosition) && SameBits(w.localRotation, localRotation) &&
+            SameBits(w.localScale, localScale)) {
+            return w;
+        }
+        return Recompute(parentVersion);
+    }
+    const WorldCache& Recompute(uint64_t parentVersion) const;
+    template <typename T>
+    static bool SameBits(const T& a, const T& b) {
+        return std::memcmp(&a, &b, sizeof(T)) == 0;
+    }
     void Detach();
     mutable WorldCache world_;
     GameObject* gameObject_;
