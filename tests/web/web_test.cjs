@@ -204,9 +204,10 @@ async function runTest() {
     const kept = await savedKey(page, 'upgradesData1');
     check('the purchase is kept across a reload', kept >= level, `level ${kept}`);
 
-    // Holding the buy button buys level after level while the coins last (the away reward paid enough
-    // for two more).
+    // Holding the buy button buys level after level while the coins last: the battle earns the coins for
+    // two more first.
     await show(page);
+    await sleep(12000);
     const buy = await control(page, 'AttackBuyButton');
     const hold = await context.newCDPSession(page);
     const point = {x: buy.x + buy.w / 2, y: buy.y + buy.h / 2};
