@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The test command: installs what is missing, then builds and runs every test twice,
-# optimised and under AddressSanitizer + UndefinedBehaviorSanitizer.
+# The test command: installs what is missing, then builds and runs every test twice, optimised and under
+# AddressSanitizer + UndefinedBehaviorSanitizer, and plays the browser build in headless Chromium.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/deps.sh"
@@ -27,4 +27,7 @@ soak="$(mktemp -d)"
 trap 'rm -rf "$soak"' EXIT
 "$root/build/asan/ringward-sim" --seconds 21600 --speed 8 --seed 11 --data-dir "$soak" --quiet
 "$root/build/asan/ringward-sim" --seconds 7200 --speed 8 --seed 12 --data-dir "$soak" --quiet
-echo "All tests passed (optimised and sanitized)."
+# The browser build, played by touch in headless Chromium (installs its toolchain and browser itself).
+echo "== the browser build =="
+bash "$root/scripts/web-test.sh"
+echo "All tests passed (optimised, sanitized and in the browser)."
