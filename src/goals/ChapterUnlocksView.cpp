@@ -74,14 +74,16 @@ void BuildPopup(GameObject* canvas, ChapterUnlocks& unlocks, const ChapterUnlock
 // Companion summoning reached during play: one word on the companion towers. A save already past the
 // point opens it silently.
 void BuildTowerInfoPopup(GameObject* canvas, ChapterUnlocks& unlocks, const ChapterUnlockLinks& links) {
-    constexpr platform::Vector2 kSize{720, 420};
+    constexpr platform::Vector2 kSize{760, 520};
     GameObject* root = nullptr;
     GameObject* card = PopupBuilder::Modal(canvas, "TowerInfoPopup", kSize, root);
     platform::Text* header = UIFactory::CreateLabel(card, "Header", "", Theme::headerFontSize);
     header->bold = true;
     UIFactory::RectOf(header)->Place({0.5f, 0}, {0, 24}, {kSize.x - 2 * Theme::padding, 70});
     platform::Text* text = UIFactory::CreateLabel(card, "Text", "", Theme::bodyFontSize);
-    UIFactory::RectOf(text)->Place({0.5f, 0}, {0, 104}, {kSize.x - 2 * Theme::padding, 180});
+    UIFactory::RectOf(text)->Place({0.5f, 0}, {0, 104}, {kSize.x - 2 * Theme::padding, 280});
+    text->bestFit = true;  // up to four lines, smaller where a language needs more
+    text->minFontSize = Theme::smallFontSize;
     platform::Button* ok = UIFactory::CreateButton(card, "TowerInfoOkButton", "", Theme::button);
     UIFactory::RectOf(ok)->Place({0.5f, 1}, {0, -24}, {240, 84});
     if (links.localization) {

@@ -124,6 +124,9 @@ TEST_P(LocalizedTextFitTest, TheBattleAndItsPopUps) {
     Only<RatePopup>()->ShowRatePopup();
     Check("rating prompt");
     Back();
+    Object("TowerInfoPopup")->SetActive(true);
+    Check("the word on companion towers");
+    Back();
     Player().CurrentWorld = 2;
     Player().ReachedWorld = 2;
     ASSERT_TRUE(Only<LevelManager>()->NextWorldWithRewards(false));
