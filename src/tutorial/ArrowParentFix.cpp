@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -39,6 +40,7 @@ void ArrowParentFix::DeactivateArrow() { gameObject()->SetActive(false); }
 
 void ArrowParentFix::OnEnable() {
     scrolled_ = false;
+    recheckIn_ = 0;
     Follow();
 }
 
@@ -76,7 +78,16 @@ void ArrowParentFix::LateUpdate() {
 
 void ArrowParentFix::Follow() {
     if (orgParent) ScrollIntoView(*orgParent);
-    platform::RectTransform* target = CurrentTarget();
+    recheckIn_ -= platform::Time::unscaledDeltaTime;
+    if (recheckIn_ <= 0) {
+        target_ = CurrentTarget();
+        recheckIn_ = kRecheckSeconds;
+    }
+    // Only a control still among the arrow's own: their pointers are what every check reads.
+    const bool own =
+        target_ && (target_ == orgParent || std::any_of(alternates.begin(), alternates.end(),
+                                                        [this](const Target& t) { return t.rect == target_; }));
+    platform::RectTransform* target = own && target_->gameObject()->activeInHierarchy() ? target_ : nullptr;
     if (visual) visual->SetActive(target != nullptr);
     auto* self = GetComponent<platform::RectTransform>();
     if (!target || !self) return;

@@ -61,6 +61,11 @@ private:
     void ScrollIntoView(platform::RectTransform& target);
 
     bool scrolled_ = false;
+    // Whether the control can be seen and tapped is a hit test, asked again a few times a second rather
+    // than every frame; the arrow follows the control's place every frame.
+    static constexpr float kRecheckSeconds = 0.1f;
+    float recheckIn_ = 0;
+    platform::RectTransform* target_ = nullptr;
 };
 
 }  // namespace rw
