@@ -18,8 +18,8 @@
 #include "tools/AutoDungeon.h"
 #include "tools/AutoGear.h"
 #include "tools/AutoQuests.h"
+#include "tools/AutoRubyUpgrades.h"
 #include "tools/AutoShop.h"
-#include "tools/AutoSpecialUpgrades.h"
 #include "tools/AutoSummon.h"
 #include "tools/AutoTest.h"
 #include "tools/AutoUpgrades.h"
@@ -63,7 +63,7 @@ void AutoPlayerManager::Start() {
     bind(increaseSpeedButton, [this] { IncreaseSpeed(); });
     bind(decreaseSpeedButton, [this] { DecreaseSpeed(); });
     for (AutoTest* test : std::initializer_list<AutoTest*>{autoUpgrades, autoSummon, autoGear, autoQuests, autoDungeon,
-                                                           autoShop, autoSpecialUpgrades}) {
+                                                           autoShop, autoRubyUpgrades}) {
         if (test) test->TestComplete.Add(this, [this] { MoveToNextTest(); });
     }
     StartCoroutine(ClaimAchievements());
@@ -154,9 +154,9 @@ void AutoPlayerManager::MoveToNextTest() {
             Begin(AutoPlayerState::RunningShopTest, autoShop);
             break;
         case AutoPlayerState::RunningShopTest:
-            Begin(AutoPlayerState::RunningSpecialUpgradesTest, autoSpecialUpgrades);
+            Begin(AutoPlayerState::RunningRubyUpgradesTest, autoRubyUpgrades);
             break;
-        case AutoPlayerState::RunningSpecialUpgradesTest:
+        case AutoPlayerState::RunningRubyUpgradesTest:
             if (loopTests) {
                 Begin(AutoPlayerState::RunningUpgradesTest, autoUpgrades);
             } else {
@@ -173,7 +173,7 @@ void AutoPlayerManager::StopAutoPlayer() {
          std::initializer_list<AutoTest*>{autoUpgrades, autoSummon, autoGear, autoQuests, autoDungeon}) {
         if (test) test->StopTest();
     }
-    for (AutoTest* test : std::initializer_list<AutoTest*>{autoShop, autoSpecialUpgrades}) {
+    for (AutoTest* test : std::initializer_list<AutoTest*>{autoShop, autoRubyUpgrades}) {
         if (test) test->StopAllCoroutines();
     }
     currentState = AutoPlayerState::None;

@@ -20,7 +20,7 @@ class AutoDungeon;
 class AutoGear;
 class AutoQuests;
 class AutoShop;
-class AutoSpecialUpgrades;
+class AutoRubyUpgrades;
 class AutoSummon;
 class AutoTest;
 class AutoUpgrades;
@@ -36,7 +36,7 @@ enum class AutoPlayerState : int32_t {
     RunningQuestTest = 4,
     RunningDungeonTest = 5,
     RunningShopTest = 6,
-    RunningSpecialUpgradesTest = 7,
+    RunningRubyUpgradesTest = 7,
 };
 
 // The developers' automatic player: runs the seven feature tests one after another at a raised game
@@ -78,7 +78,7 @@ public:
     AutoQuests* autoQuests = nullptr;
     AutoDungeon* autoDungeon = nullptr;
     AutoShop* autoShop = nullptr;
-    AutoSpecialUpgrades* autoSpecialUpgrades = nullptr;
+    AutoRubyUpgrades* autoRubyUpgrades = nullptr;
     KeyRefill* keyRefill = nullptr;
     AutoPlayerState currentState = AutoPlayerState::None;
     float gameSpeed = 1;

@@ -33,8 +33,8 @@
 #include "tools/AutoGear.h"
 #include "tools/AutoPlayerManager.h"
 #include "tools/AutoQuests.h"
+#include "tools/AutoRubyUpgrades.h"
 #include "tools/AutoShop.h"
-#include "tools/AutoSpecialUpgrades.h"
 #include "tools/AutoSummon.h"
 #include "tools/AutoUpgrades.h"
 #include "tools/DeveloperCorner.h"
@@ -141,7 +141,7 @@ std::string FirstSlotId(CardCategoryEnum category, const std::string& fallback) 
     return slots.empty() ? fallback : slots.front()->Info->SlotId;
 }
 
-void BindUpgrades(const platform::Scene& scene, AutoUpgrades& tests, AutoSpecialUpgrades& special,
+void BindUpgrades(const platform::Scene& scene, AutoUpgrades& tests, AutoRubyUpgrades& rubies,
                   const PlayerData* player) {
     const auto buy = [&scene](const char* type) {
         return Named<platform::Button>(scene, std::string(type) + "BuyButton");
@@ -155,17 +155,17 @@ void BindUpgrades(const platform::Scene& scene, AutoUpgrades& tests, AutoSpecial
     tests.RangeUpgradeButton = buy("AttackRange");
     tests.UpgradesTab = Named<TabButtonS>(scene, "UpgradesTab");
     tests.UpgradesCoins = Named<TabButtonS>(scene, "CoinsTab");
-    special.SupremeATKUpgradeButton = buy("SupremeATK");
-    special.SupremeHPUpgradeButton = buy("SupremeHP");
-    special.IdleTimeUpgradeButton = buy("IdleTime");
-    special.BossDamageUpgradeButton = buy("BossDamage");
-    special.CooldownUpgradeButton = buy("SkillCooldown");
-    special.UpgradesTab = tests.UpgradesTab;
-    special.UpgradesSpecial = Named<TabButtonS>(scene, "RubiesTab");
-    special.playerData = player;
+    rubies.SupremeATKUpgradeButton = buy("SupremeATK");
+    rubies.SupremeHPUpgradeButton = buy("SupremeHP");
+    rubies.IdleTimeUpgradeButton = buy("IdleTime");
+    rubies.BossDamageUpgradeButton = buy("BossDamage");
+    rubies.CooldownUpgradeButton = buy("SkillCooldown");
+    rubies.UpgradesTab = tests.UpgradesTab;
+    rubies.RubiesTab = Named<TabButtonS>(scene, "RubiesTab");
+    rubies.playerData = player;
     for (UpgradeItem* row : scene.FindObjectsOfType<UpgradeItem>(true)) {
         if (row->upgradeDataC && row->upgradeDataC->costType == UpgradesData::CostType::Rubies) {
-            special.upgradeItems.push_back(row);
+            rubies.upgradeItems.push_back(row);
         }
     }
 }
@@ -270,8 +270,7 @@ AutoPlayerManager* BuildAutoPlayer(platform::Scene& scene, const AutoPlayerLinks
     manager->autoQuests = scene.CreateGameObject("AutoQuests", object)->AddComponent<AutoQuests>();
     manager->autoDungeon = scene.CreateGameObject("AutoDungeon", object)->AddComponent<AutoDungeon>();
     manager->autoShop = scene.CreateGameObject("AutoShop", object)->AddComponent<AutoShop>();
-    manager->autoSpecialUpgrades =
-        scene.CreateGameObject("AutoSpecialUpgrades", object)->AddComponent<AutoSpecialUpgrades>();
+    manager->autoRubyUpgrades = scene.CreateGameObject("AutoRubyUpgrades", object)->AddComponent<AutoRubyUpgrades>();
     manager->autoSummon->playerData = links.playerData;
     manager->autoSummon->achievements = links.achievements;
     if (links.localization) {
@@ -282,7 +281,7 @@ AutoPlayerManager* BuildAutoPlayer(platform::Scene& scene, const AutoPlayerLinks
 }
 
 void BindAutoPlayerControls(const platform::Scene& scene, AutoPlayerManager& manager, const AutoPlayerLinks& links) {
-    BindUpgrades(scene, *manager.autoUpgrades, *manager.autoSpecialUpgrades, links.playerData);
+    BindUpgrades(scene, *manager.autoUpgrades, *manager.autoRubyUpgrades, links.playerData);
     BindCards(scene, *manager.autoSummon, *manager.autoGear);
     BindGoals(scene, *manager.autoQuests, links);
     BindDungeons(scene, *manager.autoDungeon, links);

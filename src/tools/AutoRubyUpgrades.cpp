@@ -1,4 +1,4 @@
-#include "tools/AutoSpecialUpgrades.h"
+#include "tools/AutoRubyUpgrades.h"
 
 #include <utility>
 #include <vector>
@@ -7,7 +7,7 @@
 
 namespace rw {
 
-bool AutoSpecialUpgrades::CanAffordOne() const {
+bool AutoRubyUpgrades::CanAffordOne() const {
     if (!playerData) return false;
     for (const UpgradeItem* row : upgradeItems) {
         if (row && row->costValue <= playerData->rubies) return true;
@@ -15,7 +15,7 @@ bool AutoSpecialUpgrades::CanAffordOne() const {
     return false;
 }
 
-void AutoSpecialUpgrades::StartTest() {
+void AutoRubyUpgrades::StartTest() {
     if (!CanAffordOne()) {
         Complete();
         return;
@@ -23,9 +23,9 @@ void AutoSpecialUpgrades::StartTest() {
     StartCoroutine(Run());
 }
 
-platform::Routine AutoSpecialUpgrades::Run() {
+platform::Routine AutoRubyUpgrades::Run() {
     if (SelectIfDeselected(UpgradesTab)) co_await platform::WaitForSeconds(0.4f);
-    if (SelectIfDeselected(UpgradesSpecial)) co_await platform::WaitForSeconds(0.4f);
+    if (SelectIfDeselected(RubiesTab)) co_await platform::WaitForSeconds(0.4f);
     std::vector<platform::Button*> order{SupremeATKUpgradeButton, SupremeHPUpgradeButton, IdleTimeUpgradeButton,
                                          BossDamageUpgradeButton, CooldownUpgradeButton};
     co_await PressPasses(std::move(order));

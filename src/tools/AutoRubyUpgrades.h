@@ -10,7 +10,7 @@ class PlayerData;
 class UpgradeItem;
 
 // Buys the ruby upgrades, pass after pass, once the rubies reach the price of one of them.
-class AutoSpecialUpgrades : public AutoTest {
+class AutoRubyUpgrades : public AutoTest {
 public:
     platform::Button* SupremeATKUpgradeButton = nullptr;
     platform::Button* SupremeHPUpgradeButton = nullptr;
@@ -18,11 +18,11 @@ public:
     platform::Button* BossDamageUpgradeButton = nullptr;
     platform::Button* CooldownUpgradeButton = nullptr;
     TabButtonS* UpgradesTab = nullptr;
-    TabButtonS* UpgradesSpecial = nullptr;
+    TabButtonS* RubiesTab = nullptr;
     std::vector<UpgradeItem*> upgradeItems;  // the ruby-priced rows
     const PlayerData* playerData = nullptr;
 
-    AutoSpecialUpgrades() { standardWaitTime = 0.2f; }
+    AutoRubyUpgrades() { standardWaitTime = 0.2f; }
     void StartTest() override;
 
 private:
