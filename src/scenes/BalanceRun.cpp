@@ -9,19 +9,16 @@
 #include "dungeons/DungeonManager.h"
 #include "platform/App.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
-#include "platform/ScratchDir.h"
 #include "platform/SimulatedClock.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "save/SaveAndLoad.h"
-#include "save/SaveDateTime.h"
 #include "scenes/BattleScene.h"
 #include "scenes/CardSet.h"
 #include "scenes/GameServices.h"
+#include "scenes/HeadlessGame.h"
 #include "stats/UpgradesAllDataSingleton.h"
 #include "stats/UpgradesData.h"
 #include "tools/AutoPlayerManager.h"
@@ -80,19 +77,12 @@ SessionRow RowOf(const PlayerData& player, const AutoPlayerManager& autoPlayer) 
 }  // namespace
 
 std::optional<BalanceRunResult> BalanceRun::Play() {
-    std::optional<platform::ScratchDir> scratch;
-    if (!options_.dataDir) scratch.emplace("ringward-sim");
-    platform::Paths::SetDataDir(options_.dataDir ? *options_.dataDir : scratch->path());
-    platform::Random::Global().Seed(options_.seed);
+    HeadlessGame game({.dataDir = options_.dataDir, .seed = options_.seed, .configUrl = options_.configUrl});
     Time::Reset();
-
-    platform::SimulatedClock clock;
-    const GameServices services({.clock = &clock, .configUrl = options_.configUrl});
-    if (services.saveFile().Exists()) {
-        clock.Set(SaveDateTime::Read(services.saveFile().Keys(), SaveAndLoad::kOldTimeKey, clock.Now()));
-    }
-    platform::Scene scene;  // after the services, which it uses until it is gone
-    if (!BuildBattleScene(scene, services.Battle())) return std::nullopt;
+    if (!game.Build()) return std::nullopt;
+    platform::Scene& scene = game.scene();
+    platform::SimulatedClock& clock = game.clock();
+    const GameServices& services = game.services();
     AutoPlayerManager* autoPlayer = scene.FindObjectOfType<AutoPlayerManager>(true);
     if (!autoPlayer) {
         platform::Log::Error("The battle has no automatic player");

@@ -17,13 +17,9 @@
 #include "idle/ApplicationFocusCheck.h"
 #include "platform/Analytics.h"
 #include "platform/App.h"
-#include "platform/DesktopNotifications.h"
 #include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/Random.h"
 #include "platform/SaveFile.h"
 #include "platform/Scene.h"
-#include "platform/ScratchDir.h"
 #include "platform/SimulatedClock.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
@@ -31,10 +27,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
 #include "save/SaveAndLoad.h"
-#include "save/SaveDateTime.h"
 #include "scenes/BattleScene.h"
 #include "scenes/CardSet.h"
 #include "scenes/GameServices.h"
+#include "scenes/HeadlessGame.h"
 #include "tutorial/TutorialManager.h"
 
 namespace rw {
@@ -168,30 +164,17 @@ SimulationSummary Summarize(const PlayerData& player, int64_t kills, const BossR
 }  // namespace
 
 std::optional<SimulationSummary> SimulationRun::Play() {
-    // A run without a data directory keeps nothing: its files go with it.
-    std::optional<platform::ScratchDir> scratch;
-    if (!options_.dataDir) scratch.emplace("ringward-sim");
-    platform::Paths::SetDataDir(options_.dataDir ? *options_.dataDir : scratch->path());
-    platform::Random::Global().Seed(options_.seed);
-
     BossResults bosses;
-    // Simulated days pass with game time; a resumed run goes on from the moment its save was written.
-    platform::SimulatedClock clock;
-    // The away time may be months of simulated days: its notification goes to the run's file, never to a desktop.
-    platform::DesktopNotifications notifications(platform::Paths::DataDir() / platform::DesktopNotifications::kFileName,
-                                                 [&clock] { return clock.Now(); });
-    const GameServices services({.analytics = &bosses,
-                                 .clock = &clock,
-                                 .notifications = &notifications,
-                                 .configUrl = options_.configUrl,
-                                 .analyticsUrl = options_.analyticsUrl});
-    const bool resumed = services.saveFile().Exists();
-    if (resumed) {
-        clock.Set(SaveDateTime::Read(services.saveFile().Keys(), SaveAndLoad::kOldTimeKey, clock.Now()));
-    }
-    // Declared after the services, which it uses until it is gone.
-    platform::Scene scene;
-    if (!BuildBattleScene(scene, services.Battle())) return std::nullopt;
+    HeadlessGame game({.dataDir = options_.dataDir,
+                       .seed = options_.seed,
+                       .configUrl = options_.configUrl,
+                       .analyticsUrl = options_.analyticsUrl,
+                       .analytics = &bosses});
+    if (!game.Build()) return std::nullopt;
+    platform::Scene& scene = game.scene();
+    platform::SimulatedClock& clock = game.clock();
+    const GameServices& services = game.services();
+    const bool resumed = game.resumed();
 
     Time::timeScale = options_.speed;
     const PlayerData& player = *PlayerDataHolder::Instance->playerData;
