@@ -143,12 +143,14 @@ void Component::DoEnable() {
     if (enabledState_ || destroyed_ || !enabled_) return;
     enabledState_ = true;
     if (!started_) scene()->QueueStart(this);
+    scene()->JoinFramePasses(this);
     OnEnable();
 }
 
 void Component::DoDisable() {
     if (!enabledState_) return;
     enabledState_ = false;
+    scene()->LeaveFramePasses(this);
     OnDisable();
 }
 

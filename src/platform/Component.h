@@ -111,6 +111,8 @@ private:
     uint64_t order_ = 0;            // when it joined its scene; the order of every frame pass
     bool listedForTimers_ = false;  // in its scene's list of components that have had timers
     bool queuedForStart_ = false;   // in its scene's list of enabled components not started yet
+    bool framePasses_ = false;      // of a type the Update and LateUpdate passes call
+    bool inFramePasses_ = false;    // in its scene's list of what those passes call now
     const std::type_info* noFrameCallsType_ = nullptr;
     std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
     std::vector<std::unique_ptr<RoutineSlot>> routines_;

@@ -14,12 +14,13 @@ Scene::Scene() {
 
 Scene::~Scene() {
     // Every callback runs before any memory goes, so OnDestroy may still look at other objects.
+    for (Component* c : framePasses_) c->inFramePasses_ = false;
+    framePasses_.clear();
     for (Component* c : components_) c->DoDisable();
     for (Component* c : components_) {
         if (!c->destroyed_) c->DoDestroy();
     }
     components_.clear();
-    frameCallers_.clear();
     startQueue_.clear();
     timed_.clear();
     objects_.clear();
@@ -44,13 +45,17 @@ void Scene::Destroy(GameObject* object) {
 
 void Scene::MarkDestroyed(GameObject* object) {
     object->destroyed_ = true;
-    for (auto& c : object->components_) c->destroyPending_ = true;
+    for (auto& c : object->components_) {
+        c->destroyPending_ = true;
+        LeaveFramePasses(c.get());
+    }
     for (Transform* child : object->transform().children()) MarkDestroyed(child->gameObject());
 }
 
 void Scene::Destroy(Component* component) {
     if (!component || component->IsDestroyed()) return;
     component->destroyPending_ = true;
+    LeaveFramePasses(component);
     pendingComponents_.push_back(component);
 }
 
@@ -62,7 +67,7 @@ void Scene::Register(Component* component) {
     component->order_ = nextOrder_++;
     components_.push_back(component);
     const std::type_info* quiet = component->noFrameCallsType_;
-    if (!quiet || typeid(*component) != *quiet) frameCallers_.push_back(component);
+    component->framePasses_ = !quiet || typeid(*component) != *quiet;
     if (component->HasTimers()) ListForTimers(component);
 }
 
@@ -72,6 +77,37 @@ void Scene::InsertInOrder(std::vector<Component*>& list, Component* component, s
     const auto index = static_cast<size_t>(at - list.begin());
     list.insert(at, component);
     if (index <= cursor) ++cursor;
+}
+
+void Scene::JoinFramePasses(Component* component) {
+    if (!component->framePasses_ || component->inFramePasses_ || component->destroyPending_ || component->destroyed_) {
+        return;
+    }
+    component->inFramePasses_ = true;
+    const auto at = std::upper_bound(framePasses_.begin(), framePasses_.end(), component->order_,
+                                     [](uint64_t order, const Component* c) { return order < c->order_; });
+    if (static_cast<size_t>(at - framePasses_.begin()) < frameCursor_) ++frameCursor_;
+    framePasses_.insert(at, component);
+}
+
+void Scene::LeaveFramePasses(Component* component) {
+    if (!component->inFramePasses_) return;
+    component->inFramePasses_ = false;
+    const auto at = std::lower_bound(framePasses_.begin(), framePasses_.end(), component->order_,
+                                     [](const Component* c, uint64_t order) { return c->order_ < order; });
+    if (static_cast<size_t>(at - framePasses_.begin()) < frameCursor_) --frameCursor_;
+    framePasses_.erase(at);
+}
+
+void Scene::RunFramePass(uint64_t joinedBefore, void (Component::*call)()) {
+    // What is enabled during the pass is called if it comes later in creation order, what is disabled is
+    // not, as in a walk over every component asking each whether it is live.
+    for (frameCursor_ = 0; frameCursor_ < framePasses_.size();) {
+        Component* c = framePasses_[frameCursor_++];
+        if (c->order_ >= joinedBefore) break;  // added this frame: waits for the next
+        if (c->started_) (c->*call)();
+    }
+    frameCursor_ = 0;
 }
 
 void Scene::ListForTimers(Component* component) {
@@ -94,7 +130,6 @@ void Scene::Step(float realSeconds) {
     ++Time::frameCount;
 
     // Components added during this frame wait for the next.
-    const size_t callers = frameCallers_.size();
     const uint64_t joinedBefore = nextOrder_;
     // OnEnable has run and OnDisable has not: enabled, awake and active in the hierarchy, in one flag.
     auto live = [](Component* c) { return c->enabledState_ && !c->destroyPending_ && !c->destroyed_ ? c : nullptr; };
@@ -110,9 +145,7 @@ void Scene::Step(float realSeconds) {
         if (!waits) c->queuedForStart_ = false;
         return !waits;
     });
-    for (size_t i = 0; i < callers; ++i) {
-        if (Component* c = live(frameCallers_[i]); c && c->started_) c->Update();
-    }
+    RunFramePass(joinedBefore, &Component::Update);
     Routine::currentPhase = Routine::Phase::Update;
     // Index loops with a cursor that insertions keep in place: a component that gets its first timer
     // during the pass is visited if it comes later in creation order, as in a walk over all components.
@@ -123,9 +156,7 @@ void Scene::Step(float realSeconds) {
         c->AdvanceInvokes();
         if (!c->routines_.empty()) c->AdvanceRoutines(Routine::Phase::Update);
     }
-    for (size_t i = 0; i < callers; ++i) {
-        if (Component* c = live(frameCallers_[i]); c && c->started_) c->LateUpdate();
-    }
+    RunFramePass(joinedBefore, &Component::LateUpdate);
     Routine::currentPhase = Routine::Phase::EndOfFrame;
     for (timedCursor_ = 0; timedCursor_ < timed_.size(); ++timedCursor_) {
         Component* c = timed_[timedCursor_];
@@ -170,7 +201,6 @@ void Scene::FlushDestroyed() {
         for (GameObject* o : objects) TearDown(o);
         for (GameObject* o : objects) o->transform().SetParent(nullptr, true);
         std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-        std::erase_if(frameCallers_, [](Component* c) { return c->destroyed_; });
         std::erase_if(startQueue_, [](Component* c) { return c->destroyed_; });
         std::erase_if(timed_, [](Component* c) { return c->destroyed_; });
         for (Component* c : comps) {

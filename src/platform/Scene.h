@@ -59,6 +59,10 @@ private:
     void ListForTimers(Component* component);
     // Called when a component that has not started is enabled.
     void QueueStart(Component* component);
+    // Called as a component becomes enabled and live, and as it stops being either.
+    void JoinFramePasses(Component* component);
+    void LeaveFramePasses(Component* component);
+    void RunFramePass(uint64_t joinedBefore, void (Component::*call)());
     // Puts a component into a list kept in creation order; a pass over the list at `cursor` stays on the
     // component it is at.
     static void InsertInOrder(std::vector<Component*>& list, Component* component, size_t& cursor);
@@ -69,9 +73,12 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order, the order of every frame pass
-    // The same order, cut to what each pass can call: not the types without Update and LateUpdate, the
-    // enabled components not started yet, and only the components that have ever had timers.
-    std::vector<Component*> frameCallers_;
+    // The same order, cut to what each pass can call: the enabled, live components of types with Update
+    // or LateUpdate (kept as they are enabled, disabled and destroyed, so that the thousands of parts of
+    // closed screens cost nothing), the enabled components not started yet, and only the components that
+    // have ever had timers.
+    std::vector<Component*> framePasses_;
+    size_t frameCursor_ = 0;  // the next component the Update or LateUpdate pass visits
     std::vector<Component*> startQueue_;
     size_t startCursor_ = 0;
     std::vector<Component*> timed_;

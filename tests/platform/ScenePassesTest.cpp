@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Scene.h"
@@ -20,13 +21,18 @@ class Starter : public Component {
 public:
     Starter(Journal* journal, std::string name) : journal_(journal), name_(std::move(name)) {}
     std::function<void()> onStart;
+    std::function<void()> onUpdate;
 
 protected:
     void Start() override {
         journal_->push_back(name_ + ".Start");
         if (onStart) onStart();
     }
-    void Update() override { journal_->push_back(name_ + ".Update"); }
+    void Update() override {
+        journal_->push_back(name_ + ".Update");
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { journal_->push_back(name_ + ".Late"); }
 
 private:
     Journal* journal_;
@@ -65,10 +71,12 @@ TEST(ScenePasses, StartsRunInCreationOrderWhateverTheOrderOfEnabling) {
     objects[2]->SetActive(true);
     objects[1]->SetActive(true);
     scene.RunFrames(1);
-    EXPECT_EQ(j, (Journal{"b.Start", "c.Start", "d.Start", "b.Update", "c.Update", "d.Update"}));
+    EXPECT_EQ(j, (Journal{"b.Start", "c.Start", "d.Start", "b.Update", "c.Update", "d.Update", "b.Late", "c.Late",
+                          "d.Late"}));
     j.clear();
     scene.RunFrames(1);
-    EXPECT_EQ(j, (Journal{"a.Start", "a.Update", "b.Update", "c.Update", "d.Update"}));
+    EXPECT_EQ(j, (Journal{"a.Start", "a.Update", "b.Update", "c.Update", "d.Update", "a.Late", "b.Late", "c.Late",
+                          "d.Late"}));
     j.clear();
     // Disabled before its Start, then enabled again: it starts once, when it is enabled.
     GameObject* late = scene.CreateGameObject("e");
@@ -79,6 +87,44 @@ TEST(ScenePasses, StartsRunInCreationOrderWhateverTheOrderOfEnabling) {
     scene.RunFrames(2);
     EXPECT_EQ(std::count(j.begin(), j.end(), "e.Start"), 1);
     EXPECT_EQ(std::count(j.begin(), j.end(), "e.Update"), 2);
+}
+
+// Objects switched on and off, and destroyed, while the Update pass is under way: what comes later in
+// creation order is called or not by its state when the pass reaches it; what came earlier waits.
+TEST(ScenePasses, ChangesDuringAPassActAsAWalkOverEveryComponent) {
+    Journal j;
+    Scene scene;
+    std::vector<GameObject*> o;
+    std::vector<Starter*> s;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g"}) {
+        o.push_back(scene.CreateGameObject(name));
+        s.push_back(o.back()->AddComponent<Starter>(&j, name));
+    }
+    o[5]->SetActive(false);
+    scene.RunFrames(1);
+    o[5]->SetActive(true);
+    scene.RunFrames(1);
+    o[0]->SetActive(false);
+    o[5]->SetActive(false);
+    j.clear();
+    // c switches a on (earlier: next frame), b off (earlier, already called), d off (later: not called),
+    // f on (later: called), destroys e (later: not called) and switches itself off (no LateUpdate).
+    bool acted = false;
+    s[2]->onUpdate = [&] {
+        if (std::exchange(acted, true)) return;
+        o[0]->SetActive(true);
+        o[1]->SetActive(false);
+        o[3]->SetActive(false);
+        o[5]->SetActive(true);
+        scene.Destroy(o[4]);
+        o[2]->SetActive(false);
+    };
+    scene.RunFrames(1);
+    EXPECT_EQ(j, (Journal{"b.Update", "c.Update", "f.Update", "g.Update", "a.Late", "f.Late", "g.Late"}));
+    j.clear();
+    o[1]->SetActive(true);
+    scene.RunFrames(1);
+    EXPECT_EQ(j, (Journal{"a.Update", "b.Update", "f.Update", "g.Update", "a.Late", "b.Late", "f.Late", "g.Late"}));
 }
 
 TEST(ScenePasses, TypesDerivedFromQuietOnesStillUpdate) {
@@ -108,10 +154,12 @@ TEST(ScenePasses, TimersStartedDuringAPassKeepCreationOrder) {
         },
         0);
     scene.RunFrames(1);
-    EXPECT_EQ(j, (Journal{"first.Update", "second.Update", "third.Update", "second.fires", "third.fires"}));
+    EXPECT_EQ(j, (Journal{"first.Update", "second.Update", "third.Update", "second.fires", "third.fires", "first.Late",
+                          "second.Late", "third.Late"}));
     j.clear();
     scene.RunFrames(1);
-    EXPECT_EQ(j, (Journal{"first.Update", "second.Update", "third.Update", "first.fires"}));
+    EXPECT_EQ(j, (Journal{"first.Update", "second.Update", "third.Update", "first.fires", "first.Late", "second.Late",
+                          "third.Late"}));
 }
 
 }  // namespace
