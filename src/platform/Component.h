@@ -34,6 +34,9 @@ public:
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
     bool IsDestroyed() const { return destroyed_ || destroyPending_; }
+    // Whether this is a UI graphic: the UI's walks ask it of every component on every object they pass,
+    // far more cheaply than a cast that fails on most of them.
+    bool IsGraphic() const { return isGraphic_; }
 
     template <typename T>
     T* GetComponent() const;
@@ -62,12 +65,14 @@ protected:
     // thousands of UI parts would otherwise fill with empty calls. A type derived from it is not left
     // out, since it may override them.
     void DeclareNoFrameCalls(const std::type_info& type) { noFrameCallsType_ = &type; }
+    void DeclareGraphic() { isGraphic_ = true; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Reached only by types that do not override them: the scene then stops calling them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -111,8 +116,11 @@ private:
     uint64_t order_ = 0;            // when it joined its scene; the order of every frame pass
     bool listedForTimers_ = false;  // in its scene's list of components that have had timers
     bool queuedForStart_ = false;   // in its scene's list of enabled components not started yet
-    bool framePasses_ = false;      // of a type the Update and LateUpdate passes call
-    bool inFramePasses_ = false;    // in its scene's list of what those passes call now
+    bool isGraphic_ = false;
+    bool framePasses_ = false;    // of a type the Update and LateUpdate passes call
+    bool inFramePasses_ = false;  // in its scene's list of what those passes call now
+    bool noUpdate_ = false;       // its type has no Update of its own
+    bool noLateUpdate_ = false;   // nor LateUpdate
     const std::type_info* noFrameCallsType_ = nullptr;
     std::shared_ptr<int> lifeToken_ = std::make_shared<int>(0);
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
@@ -129,4 +137,5 @@ template <typename T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
 }
+inline const std::type_info& GameObject::TypeOf(const Component& c) { return typeid(c); }
 }  // namespace rw::platform

@@ -81,6 +81,4 @@ GameObject* GameObject::Find(const std::string& path) const {
     return nullptr;
 }
 
-const std::type_info& GameObject::TypeOf(const Component& c) { return typeid(c); }
-
 }  // namespace rw::platform

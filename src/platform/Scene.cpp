@@ -99,13 +99,23 @@ void Scene::LeaveFramePasses(Component* component) {
     framePasses_.erase(at);
 }
 
-void Scene::RunFramePass(uint64_t joinedBefore, void (Component::*call)()) {
+void Scene::RunFramePass(uint64_t joinedBefore, bool late) {
     // What is enabled during the pass is called if it comes later in creation order, what is disabled is
     // not, as in a walk over every component asking each whether it is live.
     for (frameCursor_ = 0; frameCursor_ < framePasses_.size();) {
         Component* c = framePasses_[frameCursor_++];
         if (c->order_ >= joinedBefore) break;  // added this frame: waits for the next
-        if (c->started_) (c->*call)();
+        if (!c->started_) continue;
+        if (late) {
+            if (!c->noLateUpdate_) c->LateUpdate();
+        } else if (!c->noUpdate_) {
+            c->Update();
+        }
+        // A type with neither of its own leaves the passes for good once both have been tried.
+        if (c->noUpdate_ && c->noLateUpdate_ && c->inFramePasses_) {
+            LeaveFramePasses(c);
+            c->framePasses_ = false;
+        }
     }
     frameCursor_ = 0;
 }
@@ -145,7 +155,7 @@ void Scene::Step(float realSeconds) {
         if (!waits) c->queuedForStart_ = false;
         return !waits;
     });
-    RunFramePass(joinedBefore, &Component::Update);
+    RunFramePass(joinedBefore, false);
     Routine::currentPhase = Routine::Phase::Update;
     // Index loops with a cursor that insertions keep in place: a component that gets its first timer
     // during the pass is visited if it comes later in creation order, as in a walk over all components.
@@ -156,7 +166,7 @@ void Scene::Step(float realSeconds) {
         c->AdvanceInvokes();
         if (!c->routines_.empty()) c->AdvanceRoutines(Routine::Phase::Update);
     }
-    RunFramePass(joinedBefore, &Component::LateUpdate);
+    RunFramePass(joinedBefore, true);
     Routine::currentPhase = Routine::Phase::EndOfFrame;
     for (timedCursor_ = 0; timedCursor_ < timed_.size(); ++timedCursor_) {
         Component* c = timed_[timedCursor_];

@@ -62,7 +62,7 @@ private:
     // Called as a component becomes enabled and live, and as it stops being either.
     void JoinFramePasses(Component* component);
     void LeaveFramePasses(Component* component);
-    void RunFramePass(uint64_t joinedBefore, void (Component::*call)());
+    void RunFramePass(uint64_t joinedBefore, bool late);
     // Puts a component into a list kept in creation order; a pass over the list at `cursor` stays on the
     // component it is at.
     static void InsertInOrder(std::vector<Component*>& list, Component* component, size_t& cursor);

@@ -127,6 +127,36 @@ TEST(ScenePasses, ChangesDuringAPassActAsAWalkOverEveryComponent) {
     EXPECT_EQ(j, (Journal{"a.Update", "b.Update", "f.Update", "g.Update", "a.Late", "b.Late", "f.Late", "g.Late"}));
 }
 
+// Types with only one of the two passes, or neither: each is called in what it has, every frame, also
+// after being switched off and on again.
+TEST(ScenePasses, EachTypeIsCalledInThePassesItHas) {
+    struct UpdateOnly : Component {
+        int* calls;
+        explicit UpdateOnly(int* c) : calls(c) {}
+        void Update() override { ++*calls; }
+    };
+    struct LateOnly : Component {
+        int* calls;
+        explicit LateOnly(int* c) : calls(c) {}
+        void LateUpdate() override { ++*calls; }
+    };
+    struct Neither : Component {};
+    Scene scene;
+    int updates = 0, lates = 0;
+    GameObject* o = scene.CreateGameObject("o");
+    o->AddComponent<Neither>();
+    o->AddComponent<UpdateOnly>(&updates);
+    o->AddComponent<LateOnly>(&lates);
+    o->AddComponent<Neither>();
+    scene.RunFrames(3);
+    o->SetActive(false);
+    scene.RunFrames(1);
+    o->SetActive(true);
+    scene.RunFrames(2);
+    EXPECT_EQ(updates, 5);
+    EXPECT_EQ(lates, 5);
+}
+
 TEST(ScenePasses, TypesDerivedFromQuietOnesStillUpdate) {
     Scene scene;
     GameObject* o = scene.CreateGameObject("o");

@@ -41,8 +41,9 @@ template <typename Visit>
 void WalkBody(GameObject& object, WalkState state, const Visit& visit) {
     ApplyGroups(object, state);
     for (const auto& c : object.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(c.get());
-        if (graphic && graphic->enabled() && !graphic->IsDestroyed()) visit(*graphic, state);
+        if (!c->IsGraphic()) continue;
+        auto* graphic = static_cast<Graphic*>(c.get());
+        if (graphic->enabled() && !graphic->IsDestroyed()) visit(*graphic, state);
     }
     if (const auto* scroll = object.GetComponent<ScrollRect>(); scroll && scroll->enabled()) {
         if (scroll->ViewportTransform()) state.clip = Rect::Intersect(state.clip, scroll->GetViewportRect());

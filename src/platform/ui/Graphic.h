@@ -7,6 +7,8 @@ namespace rw::platform {
 // Something the renderer draws inside the object's RectTransform.
 class Graphic : public Component {
 public:
+    Graphic() { DeclareGraphic(); }
+
     Color color = Color::white();
     bool raycastTarget = true;
     // Written by the Selectable that uses this graphic (normal / pressed / disabled look).

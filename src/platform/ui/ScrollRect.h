@@ -11,7 +11,7 @@ class RectTransform;
 // Scrolls content inside viewport by dragging, with inertia and an elastic edge. Every descendant
 // of the scroll view's object is clipped to the viewport, for drawing and for hit testing.
 // Normalized positions run from 0 (content at its start: top, or left) to 1 (at its end).
-class ScrollRect : public Component, public DragHandler {
+class ScrollRect final : public Component, public DragHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
