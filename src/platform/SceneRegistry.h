@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace rw::platform {
@@ -21,7 +22,10 @@ public:
 
     static void Remove(const Scene* scene, T* item) {
         SceneEntry& e = Entry(scene);
-        std::erase(e.items, item);
+        // Searched from the end: what goes away soonest (pooled shots, bursts) came most recently.
+        const auto at = std::find(e.items.rbegin(), e.items.rend(), item);
+        if (at == e.items.rend()) return;
+        e.items.erase(std::next(at).base());
         e.version = ++lastVersion_;
     }
 

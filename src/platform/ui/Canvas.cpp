@@ -26,8 +26,9 @@ Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a 
 
 void ApplyGroups(const GameObject& object, WalkState& state) {
     for (const auto& c : object.components()) {
-        auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-        if (!group || !group->enabled() || group->IsDestroyed()) continue;
+        if (&GameObject::TypeOf(*c) != &typeid(CanvasGroup)) continue;  // a final type: compared by address
+        const auto* group = static_cast<const CanvasGroup*>(c.get());
+        if (!group->enabled() || group->IsDestroyed()) continue;
         state.alpha *= group->alpha;
         state.raycasts = state.raycasts && group->blocksRaycasts;
     }
