@@ -52,7 +52,9 @@ public:
     std::vector<std::string> Faults(const platform::Scene& scene, int width, int height) {
         std::vector<std::string> faults;
         if (!fonts_) return {"no font opens"};
-        for (platform::Canvas* canvas : platform::Canvas::SortedCanvases(scene)) canvas->UpdateLayout();
+        std::vector<platform::Canvas*> canvases;
+        platform::Canvas::SortedCanvases(scene, canvases);
+        for (platform::Canvas* canvas : canvases) canvas->UpdateLayout();
         std::vector<platform::DrawItem> items;
         platform::Canvas::CollectSceneDrawList(scene, items);
         const platform::sdl::Letterbox box = platform::sdl::Letterbox::Fit(width, height);

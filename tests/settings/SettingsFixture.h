@@ -72,7 +72,9 @@ protected:
     // A finger on the control; a frame passes first so that taps never merge.
     void Tap(const platform::Component* widget) {
         scene.RunFrames(1);
-        for (platform::Canvas* c : platform::Canvas::SortedCanvases(scene)) c->UpdateLayout();
+        std::vector<platform::Canvas*> canvases;
+        platform::Canvas::SortedCanvases(scene, canvases);
+        for (platform::Canvas* c : canvases) c->UpdateLayout();
         events->Tap(platform::UIFactory::RectOf(widget)->GetWorldRect().center());
     }
     void Press(const std::string& name) { Tap(ButtonNamed(name)); }

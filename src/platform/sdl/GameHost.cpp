@@ -201,7 +201,8 @@ void GameHost::HandleEvent(const SDL_Event& event) {
 void GameHost::Prepare(const Scene* scene) {
     UpdateMapping();
     if (!scene) return;
-    for (Canvas* canvas : Canvas::SortedCanvases(*scene)) canvas->scaleFactor = box_.scale;
+    Canvas::SortedCanvases(*scene, canvases_);
+    for (Canvas* canvas : canvases_) canvas->scaleFactor = box_.scale;
     drawList_.clear();
     Canvas::CollectSceneDrawList(*scene, drawList_);
 }

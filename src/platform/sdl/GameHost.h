@@ -140,6 +140,7 @@ private:
     std::unique_ptr<InputRouter> input_;
     Letterbox box_;
     std::vector<DrawItem> drawList_;
+    std::vector<Canvas*> canvases_;
     Localization* localization_ = nullptr;
     CallbackList<>::Token localeToken_ = 0;
 };

@@ -130,20 +130,23 @@ Canvas::Canvas() { LiveCanvases().push_back(this); }
 
 Canvas::~Canvas() { std::erase(LiveCanvases(), this); }
 
-std::vector<Canvas*> Canvas::SortedCanvases(const Scene& scene) {
-    std::vector<Canvas*> canvases;
+void Canvas::SortedCanvases(const Scene& scene, std::vector<Canvas*>& out) {
+    out.clear();
+    // Insertion sort: stable without the buffer std::stable_sort allocates; a few dozen canvases.
     for (Canvas* c : LiveCanvases()) {
-        if (c->scene() == &scene && !c->IsDestroyed() && c->enabled() && c->gameObject()->activeInHierarchy()) {
-            canvases.push_back(c);
+        if (c->scene() != &scene || c->IsDestroyed() || !c->enabled() || !c->gameObject()->activeInHierarchy()) {
+            continue;
         }
+        auto at = out.end();
+        while (at != out.begin() && (*(at - 1))->sortingOrder > c->sortingOrder) --at;
+        out.insert(at, c);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return canvases;
 }
 
 void Canvas::CollectSceneDrawList(const Scene& scene, std::vector<DrawItem>& out) {
-    for (Canvas* canvas : SortedCanvases(scene)) canvas->CollectDrawList(out);
+    static thread_local std::vector<Canvas*> canvases;
+    SortedCanvases(scene, canvases);
+    for (Canvas* canvas : canvases) canvas->CollectDrawList(out);
 }
 
 }  // namespace rw::platform

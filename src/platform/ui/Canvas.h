@@ -69,8 +69,8 @@ public:
     // raycasts, and anything clipped away by a scroll view's viewport.
     Graphic* Raycast(Vector2 canvasPoint);
 
-    // Active canvases of the scene, in draw order (bottom first).
-    static std::vector<Canvas*> SortedCanvases(const Scene& scene);
+    // Active canvases of the scene, in draw order (bottom first), into `out` (whose room is reused).
+    static void SortedCanvases(const Scene& scene, std::vector<Canvas*>& out);
     // The draw lists of all canvases of the scene, in draw order.
     static void CollectSceneDrawList(const Scene& scene, std::vector<DrawItem>& out);
 

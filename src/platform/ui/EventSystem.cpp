@@ -116,8 +116,8 @@ void EventSystem::TextInput(std::string_view text) {
 }
 
 Graphic* EventSystem::RaycastTop(Vector2 canvasPos) const {
-    const std::vector<Canvas*> canvases = Canvas::SortedCanvases(*scene());
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    Canvas::SortedCanvases(*scene(), canvases_);
+    for (auto it = canvases_.rbegin(); it != canvases_.rend(); ++it) {
         if (Graphic* hit = (*it)->Raycast(canvasPos)) return hit;
     }
     return nullptr;

@@ -12,6 +12,7 @@
 namespace rw::platform {
 
 class DragHandler;
+class Canvas;
 class Graphic;
 class InputField;
 class PointerPressHandler;
@@ -69,6 +70,8 @@ private:
         }
         bool operator==(const HandlerRef& o) const { return component == o.component; }
     };
+
+    mutable std::vector<Canvas*> canvases_;  // RaycastTop's room, kept
 
     static Component* FindPressHandler(Graphic* hit);
     static Component* FindDragHandler(Graphic* hit);
