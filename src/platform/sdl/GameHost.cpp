@@ -139,6 +139,9 @@ bool GameHost::OpenRenderer() {
     // A screenshot is drawn in software so that it looks the same on every machine.
     const bool software = options_.softwareRenderer || !options_.screenshot.empty();
     Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    // Drawn in software, the picture goes to the window as it is: otherwise SDL would load the whole GL
+    // stack (and its ~70 MB) only to copy it there.
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (settings_.vsync && !software) flags |= SDL_RENDERER_PRESENTVSYNC;
     rendererOwner_.reset(SDL_CreateRenderer(window_, -1, flags));
     if (!rendererOwner_ && !software) {
