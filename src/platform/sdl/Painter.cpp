@@ -255,17 +255,22 @@ bool Painter::ClippedAway(const SDL_FRect& rect) const {
 }
 
 bool Painter::BeginTarget(SDL_Texture* target) {
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, target) != 0) return false;
-    savedClips_ = std::move(clips_);
+    if (targetDepth_ == savedTargets_.size()) savedTargets_.emplace_back();
+    SavedTarget& saved = savedTargets_[targetDepth_++];
+    saved.target = previous;
+    std::swap(saved.clips, clips_);  // swapped, not moved: both keep their room from frame to frame
     clips_.clear();
     ApplyClip();
     return true;
 }
 
 void Painter::EndTarget() {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    clips_ = std::move(savedClips_);
-    savedClips_.clear();
+    if (targetDepth_ == 0) return;
+    SavedTarget& saved = savedTargets_[--targetDepth_];
+    SDL_SetRenderTarget(renderer_, saved.target);
+    std::swap(saved.clips, clips_);
     ApplyClip();
 }
 

@@ -32,7 +32,8 @@ public:
 
     void PushClip(const SDL_FRect& rect);
     void PopClip();
-    // Draws into `target` (a render-target texture), in its own pixels and unclipped, until EndTarget.
+    // Draws into `target` (a render-target texture), in its own pixels and unclipped, until EndTarget, which
+    // returns to what was drawn into before (targets nest).
     bool BeginTarget(SDL_Texture* target);
     void EndTarget();
     SDL_Renderer* renderer() const { return renderer_; }
@@ -50,7 +51,13 @@ private:
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Rect> clips_;
-    std::vector<SDL_Rect> savedClips_;  // the screen's clips while a target is drawn
+    // What drawing went to before each target begun and not yet ended, with its clips.
+    struct SavedTarget {
+        SDL_Texture* target = nullptr;
+        std::vector<SDL_Rect> clips;
+    };
+    std::vector<SavedTarget> savedTargets_;
+    size_t targetDepth_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<int> order_;

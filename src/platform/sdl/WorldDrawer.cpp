@@ -60,18 +60,53 @@ SDL_Texture* WorldDrawer::Target(int width, int height) {
 }
 
 void WorldDrawer::DrawArea(const Scene& scene, const Camera* camera, const SDL_FRect& area) {
-    painter_.FillRect(area, camera ? camera->backgroundColor : Theme::background);
-    if (!camera) return;
     const Vector2 viewport{area.w, area.h};
+    if (!camera || camera->PixelsPerUnit(viewport) <= 0) {
+        painter_.FillRect(area, camera ? camera->backgroundColor : Theme::background);
+        return;
+    }
     const View view{camera, viewport, {area.x, area.y}, camera->PixelsPerUnit(viewport)};
-    if (view.pixelsPerUnit <= 0) return;
     const bool shadows = QualitySettings::shadows != QualitySettings::ShadowQuality::Disable;
     ShapeRenderer::All(&scene, shapes_);
-    for (const ShapeRenderer* shape : shapes_) {
-        if (shadows || !shape->isShadow) DrawShape(*shape, view);
+    for (size_t i = DrawKeptLayer(view, area, shadows); i < shapes_.size(); ++i) {
+        if (shadows || !shapes_[i]->isShadow) DrawShape(*shapes_[i], view);
     }
     WorldText::All(&scene, worldTexts_);
     for (const WorldText* text : worldTexts_) DrawText(*text, view);
+}
+
+size_t WorldDrawer::DrawKeptLayer(const View& view, const SDL_FRect& area, bool shadows) {
+    const Color background = view.camera->backgroundColor;
+    const size_t count = layer_.Plan(
+        shapes_, {view.camera->ViewCenter(), view.pixelsPerUnit, view.viewport, view.offset, background, shadows});
+    // Only an area of whole pixels: one that starts or ends inside a pixel (a letterbox of an odd size)
+    // fills its edge pixels in ways a copy of an image cannot repeat.
+    const bool whole = area.x == std::floor(area.x) && area.y == std::floor(area.y) && area.w == std::floor(area.w) &&
+                       area.h == std::floor(area.h) && area.w > 0 && area.h > 0;
+    SDL_Texture* image = count > 0 && whole
+                             ? layer_.Image(painter_.renderer(), static_cast<int>(area.w), static_cast<int>(area.h))
+                             : nullptr;
+    if (image && layer_.NeedsDrawing()) {
+        if (painter_.BeginTarget(image)) {
+            painter_.FillRect({0, 0, area.w, area.h}, background);
+            View inside = view;
+            inside.offset = {0, 0};
+            for (size_t i = 0; i < count; ++i) {
+                if (shadows || !shapes_[i]->isShadow) DrawShape(*shapes_[i], inside);
+            }
+            painter_.EndTarget();
+            layer_.Drawn();
+        } else {
+            image = nullptr;
+        }
+    }
+    if (!image) {
+        layer_.Forget();
+        painter_.FillRect(area, background);
+        return 0;
+    }
+    SDL_RenderCopyF(painter_.renderer(), image, nullptr, &area);
+    return count;
 }
 
 std::vector<Vector2> WorldDrawer::Project(const ShapeRenderer& shape, const std::vector<Vector2>& local,

@@ -5,6 +5,7 @@
 
 #include "platform/Vector3.h"
 #include "platform/sdl/Letterbox.h"
+#include "platform/sdl/WorldLayerCache.h"
 
 namespace rw::platform {
 class Camera;
@@ -43,6 +44,8 @@ private:
     };
 
     void DrawArea(const Scene& scene, const Camera* camera, const SDL_FRect& area);
+    // The background and the kept bottom run of shapes (see WorldLayerCache); how many shapes it drew.
+    size_t DrawKeptLayer(const View& view, const SDL_FRect& area, bool shadows);
     // The off-screen image of that many pixels, made or remade as needed; null when the renderer has none.
     SDL_Texture* Target(int width, int height);
     void DrawShape(const ShapeRenderer& shape, const View& view);
@@ -54,6 +57,7 @@ private:
     IconPainter& icons_;
     std::vector<ShapeRenderer*> shapes_;
     std::vector<WorldText*> worldTexts_;
+    WorldLayerCache layer_;
     SDL_Texture* target_ = nullptr;
     int targetWidth_ = 0;
     int targetHeight_ = 0;
