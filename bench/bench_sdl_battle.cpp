@@ -27,6 +27,8 @@ std::unique_ptr<GameHost> OpenHost(benchmark::State& state) {
     settings.windowWidth = 1080;
     settings.windowHeight = 1920;
     settings.vsync = false;
+    // Both renderers, whatever the display would choose: 0 accelerated (GL), 1 software.
+    settings.renderer = state.range(0) == 0 ? "accelerated" : "software";
     GameHost::Options options;
     options.sound = false;
     auto host = std::make_unique<GameHost>(settings, options);
@@ -61,6 +63,9 @@ void BM_WindowFrameFullLoad(benchmark::State& state) {
     state.counters["frames_per_second"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_WindowFrameFullLoad)
+    ->ArgName("software")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
@@ -84,7 +89,14 @@ void BM_WindowPacedFullLoad(benchmark::State& state) {
     }
     state.counters["frames_per_second"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_WindowPacedFullLoad)->Unit(benchmark::kMillisecond)->Iterations(kFrames)->Repetitions(1)->UseRealTime();
+BENCHMARK(BM_WindowPacedFullLoad)
+    ->ArgName("software")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kFrames)
+    ->Repetitions(1)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -5,7 +5,7 @@ set -euo pipefail
 RW_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   nlohmann-json3-dev libcpp-httplib-dev libssl-dev libcli11-dev
-  libsdl2-dev libsdl2-ttf-dev libpng-dev
+  libsdl2-dev libsdl2-ttf-dev libpng-dev libx11-dev
   fonts-dejavu-core fonts-wqy-zenhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth

@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{{"--press", "Tab@-1"}, "Option --press cannot take the value \"Tab@-1\""},
                       BadCase{{"--press", "Tab@3x"}, "Option --press cannot take the value \"Tab@3x\""},
                       BadCase{{"--config-url"}, "Option --config-url needs a value"},
+                      BadCase{{"--renderer", "vulkan"}, "Option --renderer cannot take the value \"vulkan\""},
                       BadCase{{"--fullscreen"}, "Unknown option --fullscreen"},
                       BadCase{{"shot.png"}, "Unknown option shot.png"}));
 
@@ -109,6 +110,20 @@ TEST_F(FrontEndSettingsTest, TheFileSetsFontsAndWindowAndFlagsWin) {
     EXPECT_EQ(s.windowWidth, 600);
     EXPECT_EQ(s.windowHeight, 960);
     EXPECT_FALSE(s.vsync);
+}
+
+// The renderer: automatic unless chosen; an unknown name in the file is reported and left automatic, and
+// the flag wins over the file.
+TEST_F(FrontEndSettingsTest, TheRendererIsChosenByFileOrFlag) {
+    EXPECT_EQ(FrontEndSettings{}.renderer, "auto");
+    {
+        LogCapture log;
+        EXPECT_EQ(FrontEndSettings::Load(Write(R"({"renderer": "software"})")).renderer, "software");
+        EXPECT_EQ(FrontEndSettings::Load(Write(R"({"renderer": "metal"})")).renderer, "auto");
+        EXPECT_EQ(log.Count(Log::Level::Warning), 1u);
+    }
+    const std::string file = Write(R"({"renderer": "software"})");
+    EXPECT_EQ(Parse({"--settings", file.c_str(), "--renderer", "accelerated"}).Settings().renderer, "accelerated");
 }
 
 TEST_F(FrontEndSettingsTest, ABrokenFileIsReportedAndLeavesTheDefaults) {

@@ -4,6 +4,7 @@
 
 #include "platform/Json.h"
 #include "platform/JsonReader.h"
+#include "platform/Log.h"
 #include "platform/Paths.h"
 
 namespace rw::platform::sdl {
@@ -17,7 +18,17 @@ void ReadFields(const JsonReader& reader, FrontEndSettings& settings) {
     reader.Read("fontBold", settings.fontBold);
     std::string cjk;
     if (reader.Read("fontCjk", cjk)) settings.fontCjk = {cjk};
+    std::string renderer;
+    if (reader.Read("renderer", renderer)) {
+        if (IsRendererChoice(renderer)) {
+            settings.renderer = renderer;
+        } else {
+            Log::Warning("Unknown renderer \"" + renderer + "\" in the window settings; choosing it automatically");
+        }
+    }
 }
+
+bool IsRendererChoice(const std::string& name) { return name == "auto" || name == "accelerated" || name == "software"; }
 
 FrontEndSettings FrontEndSettings::Load(const std::filesystem::path& file) {
     std::error_code error;

@@ -16,6 +16,9 @@ struct FrontEndSettings {
     int windowHeight = 960;
     int targetFrameRate = 60;
     bool vsync = true;
+    // "accelerated" (the GPU through SDL's GL renderer), "software" (SDL's own, on one core), or "auto":
+    // accelerated unless the display has no GPU drawing to give (see OffersGpuDrawing).
+    std::string renderer = "auto";
     std::string fontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string fontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     // The first of these that exists serves ja, ko and zh.
@@ -30,5 +33,7 @@ struct FrontEndSettings {
 };
 
 void ReadFields(const JsonReader& reader, FrontEndSettings& settings);
+// Whether `name` is one of the renderer choices.
+bool IsRendererChoice(const std::string& name);
 
 }  // namespace rw::platform::sdl

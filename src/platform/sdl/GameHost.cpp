@@ -12,6 +12,7 @@
 #include "platform/SilentAudio.h"
 #include "platform/Time.h"
 #include "platform/sdl/ClipSynth.h"
+#include "platform/sdl/DisplayProbe.h"
 #include "platform/sdl/FontLibrary.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/IconPainter.h"
@@ -137,7 +138,13 @@ bool GameHost::OpenWindow() {
 
 bool GameHost::OpenRenderer() {
     // A screenshot is drawn in software so that it looks the same on every machine.
-    const bool software = options_.softwareRenderer || !options_.screenshot.empty();
+    bool software = options_.softwareRenderer || !options_.screenshot.empty() || settings_.renderer == "software";
+    if (!software && settings_.renderer == "auto" && !OffersGpuDrawing(window_)) {
+        Log::Info(
+            "The display offers no GPU drawing: drawing in software (\"renderer\": \"accelerated\" in the "
+            "window settings uses its GL all the same)");
+        software = true;
+    }
     Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     // Drawn in software, the picture goes to the window as it is: otherwise SDL would load the whole GL
     // stack (and its ~70 MB) only to copy it there.

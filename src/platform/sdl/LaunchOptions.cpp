@@ -71,6 +71,12 @@ LaunchOptions LaunchOptions::Parse(int argc, const char* const argv[]) {
     line.Value("--locale", "CODE", "the language of the texts", "the saved one, else en", OptionalText(o.locale));
     line.Value("--width", "PX", "the window width", "from the settings file", Positive(o.windowWidth));
     line.Value("--height", "PX", "the window height", "from the settings file", Positive(o.windowHeight));
+    line.Value("--renderer", "NAME", "auto, accelerated or software", "from the settings file (auto)",
+               [&o](const std::string& v) {
+                   if (!IsRendererChoice(v)) return false;
+                   o.renderer = v;
+                   return true;
+               });
     line.Value("--config-url", "URL", "the remote configuration document (file://, http:// or https://)",
                "the bundled assets/remote/config.json", Text(o.configUrl));
     line.Value("--analytics-url", "URL",
@@ -103,6 +109,7 @@ FrontEndSettings LaunchOptions::Settings() const {
     if (fontCjk) settings.fontCjk = {*fontCjk};
     if (windowWidth) settings.windowWidth = *windowWidth;
     if (windowHeight) settings.windowHeight = *windowHeight;
+    if (renderer) settings.renderer = *renderer;
     return settings;
 }
 

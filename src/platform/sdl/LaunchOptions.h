@@ -31,6 +31,7 @@ struct LaunchOptions {
     std::optional<std::string> locale;
     std::optional<int> windowWidth;
     std::optional<int> windowHeight;
+    std::optional<std::string> renderer;
     std::string configUrl;       // the remote configuration document; empty, the bundled one
     std::string analyticsUrl{};  // the analytics server besides the file; empty, none
     std::vector<ScheduledPress> presses;

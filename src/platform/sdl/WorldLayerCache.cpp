@@ -88,7 +88,12 @@ size_t WorldLayerCache::Plan(const std::vector<ShapeRenderer*>& shapes, const Vi
 SDL_Texture* WorldLayerCache::Image(SDL_Renderer* renderer, int width, int height) {
     if (image_ && width == width_ && height == height_) return image_;
     if (image_) SDL_DestroyTexture(image_);
-    image_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    // In the renderer's own first format, so that copying the image is a plain copy.
+    SDL_RendererInfo info{};
+    const Uint32 format = SDL_GetRendererInfo(renderer, &info) == 0 && info.num_texture_formats > 0
+                              ? info.texture_formats[0]
+                              : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    image_ = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
     width_ = width;
     height_ = height;
     // Opaque (the background fills it first): it replaces what lies under it.
