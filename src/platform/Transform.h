@@ -58,6 +58,9 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling();
     void SetSiblingIndex(size_t index);
+    // Changes whenever any transform anywhere gets another parent, so that what was worked out from the
+    // shape of the hierarchy can be kept until then.
+    static uint64_t HierarchyVersion() { return hierarchyVersion_; }
 
 private:
     struct WorldCache {
@@ -90,6 +93,7 @@ private:
         return std::memcmp(&a, &b, sizeof(T)) == 0;
     }
     void Detach();
+    static inline uint64_t hierarchyVersion_ = 0;
     mutable WorldCache world_;
     GameObject* gameObject_;
     Transform* parent_ = nullptr;

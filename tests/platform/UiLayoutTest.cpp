@@ -161,6 +161,42 @@ TEST_F(UiLayout, FitterFollowsALayoutElementAndLeavesAPlainRectAlone) {
     EXPECT_EQ(plain->GetWorldRect().size(), (Vector2{300, 300}));
 }
 
+// A pass keeps which groups it runs from one frame to the next: a list moved into another tree, one
+// switched off, and one destroyed during the frame are all seen at the next pass.
+TEST_F(UiLayout, PassesFollowGroupsThatMoveLeaveOrGo) {
+    RectTransform* list = Container({0, 0, 500, 1000});
+    list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    Child(list, {100, 100});
+    RectTransform* second = Child(list, {100, 100});
+    Layout();
+    EXPECT_FLOAT_EQ(second->GetWorldRect().y, 100);
+    // Out of the canvas: no longer laid out by it.
+    GameObject* elsewhere = scene.CreateGameObject("elsewhere");
+    list->gameObject()->SetParent(elsewhere);
+    second->anchoredPosition = {0, -700};
+    Layout();
+    EXPECT_FLOAT_EQ(second->anchoredPosition.y, -700);
+    // Back in: laid out again.
+    list->gameObject()->SetParent(root());
+    Layout();
+    EXPECT_FLOAT_EQ(second->GetWorldRect().y, 100);
+    // Destroyed during the frame (freed only at its end), and switched off: left alone at once.
+    auto* group = list->gameObject()->GetComponent<VerticalLayoutGroup>();
+    scene.Destroy(group);
+    second->anchoredPosition = {0, -700};
+    Layout();
+    EXPECT_FLOAT_EQ(second->anchoredPosition.y, -700);
+    RectTransform* other = Container({0, 0, 500, 1000});
+    auto* otherGroup = other->gameObject()->AddComponent<VerticalLayoutGroup>();
+    Child(other, {100, 100});
+    RectTransform* otherSecond = Child(other, {100, 100});
+    Layout();
+    otherGroup->SetEnabled(false);
+    otherSecond->anchoredPosition = {0, -700};
+    Layout();
+    EXPECT_FLOAT_EQ(otherSecond->anchoredPosition.y, -700);
+}
+
 TEST_F(UiLayout, LayoutRunsAtTheEndOfEveryFrame) {
     RectTransform* list = Container({0, 0, 500, 1000});
     list->gameObject()->AddComponent<VerticalLayoutGroup>();

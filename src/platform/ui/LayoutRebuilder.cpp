@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/SceneRegistry.h"
+#include "platform/Transform.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -48,20 +49,43 @@ void LayoutRebuilder::Collect(GameObject& root, std::vector<Step>& out) {
     for (ContentSizeFitter* f : SceneRegistry<ContentSizeFitter>::Items(root.scene())) add(f);
 }
 
-void LayoutRebuilder::Rebuild(GameObject& root) {
-    static std::vector<Step> steps;  // kept between passes: a layout pass allocates nothing once warm
-    Collect(root, steps);
-    // Sizes from the leaves up: every deeper group is measured before the group that holds it.
-    StableSort(steps, [](const Step& a, const Step& b) { return a.depth > b.depth; });
-    for (const Step& s : steps) {
-        if (LayoutGroup* group = AsRunnableGroup(s.component)) group->CalculateLayout();
+const LayoutRebuilder::Plan& LayoutRebuilder::PlanFor(GameObject& root) {
+    static std::vector<Plan> plans;  // kept between passes: a layout pass allocates nothing once warm
+    const uint64_t groups = SceneRegistry<LayoutGroup>::Version(root.scene());
+    const uint64_t fitters = SceneRegistry<ContentSizeFitter>::Version(root.scene());
+    const uint64_t hierarchy = Transform::HierarchyVersion();
+    Plan* plan = nullptr;
+    for (Plan& p : plans) {
+        if (p.root == &root) plan = &p;
     }
+    if (plan && plan->groups == groups && plan->fitters == fitters && plan->hierarchy == hierarchy) return *plan;
+    if (!plan) {
+        if (plans.size() >= 64) plans.clear();  // roots come and go with screens; a few dozen live at once
+        plan = &plans.emplace_back();
+        plan->root = &root;
+    }
+    plan->groups = groups, plan->fitters = fitters, plan->hierarchy = hierarchy;
+    // Sizes from the leaves up: every deeper group is measured before the group that holds it.
+    Collect(root, plan->up);
+    StableSort(plan->up, [](const Step& a, const Step& b) { return a.depth > b.depth; });
     // Placement from the root down; on one object the fitter sizes it before its group places the children.
-    StableSort(steps, [](const Step& a, const Step& b) {
+    Collect(root, plan->down);
+    StableSort(plan->down, [](const Step& a, const Step& b) {
         if (a.depth != b.depth) return a.depth < b.depth;
         return dynamic_cast<ContentSizeFitter*>(a.component) && !dynamic_cast<ContentSizeFitter*>(b.component);
     });
-    for (const Step& s : steps) {
+    return *plan;
+}
+
+void LayoutRebuilder::Rebuild(GameObject& root) {
+    const Plan& plan = PlanFor(root);
+    // Destroyed during this frame: still listed until the frame ends, but no longer laid out.
+    for (const Step& s : plan.up) {
+        if (s.component->IsDestroyed()) continue;
+        if (LayoutGroup* group = AsRunnableGroup(s.component)) group->CalculateLayout();
+    }
+    for (const Step& s : plan.down) {
+        if (s.component->IsDestroyed()) continue;
         if (auto* fitter = dynamic_cast<ContentSizeFitter*>(s.component)) {
             fitter->Apply();
         } else if (LayoutGroup* group = AsRunnableGroup(s.component)) {

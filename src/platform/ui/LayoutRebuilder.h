@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 namespace rw::platform {
@@ -20,6 +21,14 @@ public:
     };
 
 private:
+    // A tree's groups and fitters in the two orders a pass visits them. It depends only on which groups
+    // and fitters are live and on the shape of the hierarchy, so it is kept until either changes.
+    struct Plan {
+        const GameObject* root = nullptr;
+        uint64_t groups = 0, fitters = 0, hierarchy = 0;
+        std::vector<Step> up, down;
+    };
+    static const Plan& PlanFor(GameObject& root);
     static void Collect(GameObject& root, std::vector<Step>& out);
 };
 
