@@ -47,16 +47,16 @@ protected:
 
     GameObject* Add(const char* name, const Vector3& at, float radius, bool trigger) {
         GameObject* o = scene.CreateGameObject(name);
-        o->transform().localPosition = at;
+        o->transform().SetLocalPosition(at);
         auto* c = o->AddComponent<SphereCollider>();
-        c->radius = radius;
+        c->SetRadius(radius);
         c->isTrigger = trigger;
         o->AddComponent<Recorder>(&journal);
         return o;
     }
 
     void Step(const Vector3& walkerAt) {
-        walker->transform().localPosition = walkerAt;
+        walker->transform().SetLocalPosition(walkerAt);
         scene.RunFrames(1);
     }
 
@@ -146,13 +146,13 @@ TEST_F(PhysicsContact, DisabledListenersHearNothing) {
 
 TEST_F(PhysicsContact, TurnedBoxTriggerMeetsASphereAtItsCorner) {
     GameObject* gate = scene.CreateGameObject("gate");
-    gate->transform().localPosition = {10, 0, 0};
+    gate->transform().SetLocalPosition({10, 0, 0});
     auto* box = gate->AddComponent<BoxCollider>();
-    box->size = {2, 2, 2};
+    box->SetSize({2, 2, 2});
     box->isTrigger = true;
     Step({11.6f, 0, 0});  // 0.1 short of the unturned face
     EXPECT_TRUE(Take().empty());
-    gate->transform().localRotation = Quaternion::Yaw(45);  // corner out to x = 11.41
+    gate->transform().SetLocalRotation(Quaternion::Yaw(45));  // corner out to x = 11.41
     Step({11.6f, 0, 0});
     EXPECT_EQ(Take(), (Journal{"walker.Enter(gate)"}));
 }

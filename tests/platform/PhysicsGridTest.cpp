@@ -35,11 +35,11 @@ protected:
             Collider* c = nullptr;
             if (i % 4 == 0) {
                 auto* box = o->AddComponent<BoxCollider>();
-                box->size = {Between(0.2f, 2), Between(0.2f, 2), Between(0.2f, 2)};
+                box->SetSize({Between(0.2f, 2), Between(0.2f, 2), Between(0.2f, 2)});
                 c = box;
             } else {
                 auto* sphere = o->AddComponent<SphereCollider>();
-                sphere->radius = Between(0.1f, 1.2f);
+                sphere->SetRadius(Between(0.1f, 1.2f));
                 c = sphere;
             }
             c->isTrigger = i % 7 == 0;
@@ -48,7 +48,7 @@ protected:
         }
         // Wider than the grid files by cell: kept on a list every query tests.
         auto* wall = scene.CreateGameObject("Wall")->AddComponent<BoxCollider>();
-        wall->size = {40, 1, 0.5f};
+        wall->SetSize({40, 1, 0.5f});
         colliders.push_back(wall);
     }
 
@@ -56,9 +56,9 @@ protected:
 
     void Place(Collider* c) {
         Transform& t = c->transform();
-        t.localPosition = {Between(-14, 14), Between(-0.5f, 0.5f), Between(-14, 14)};
-        t.localRotation = Quaternion::Euler(Between(0, 40), Between(0, 360), 0);
-        t.localScale = Vector3::one() * Between(0.5f, 1.5f);
+        t.SetLocalPosition({Between(-14, 14), Between(-0.5f, 0.5f), Between(-14, 14)});
+        t.SetLocalRotation(Quaternion::Euler(Between(0, 40), Between(0, 360), 0));
+        t.SetLocalScale(Vector3::one() * Between(0.5f, 1.5f));
     }
 
     // Something changes between most queries, as in a battle.
@@ -69,25 +69,30 @@ protected:
             case 0:
                 Place(c);
                 break;
-            case 1:
-                c->transform().localPosition.x += Between(-0.3f, 0.3f);  // a small step, often within its cells
+            case 1: {
+                Vector3 at = c->transform().localPosition();
+                at.x += Between(-0.3f, 0.3f);  // a small step, often within its cells
+                c->transform().SetLocalPosition(at);
                 break;
+            }
             case 2: {
                 Transform& group = *parents[static_cast<size_t>(step) % parents.size()];
-                group.localPosition = {Between(-4, 4), 0, Between(-4, 4)};
-                group.localRotation = Quaternion::Yaw(Between(0, 360));
+                group.SetLocalPosition({Between(-4, 4), 0, Between(-4, 4)});
+                group.SetLocalRotation(Quaternion::Yaw(Between(0, 360)));
                 break;
             }
             case 3:
                 if (step % 30 == 3) {
                     c->SetEnabled(!c->enabled());  // leaves the list, or comes back at its end
                 } else {
-                    c->transform().localPosition.z += Between(-5, 5);
+                    Vector3 at = c->transform().localPosition();
+                    at.z += Between(-5, 5);
+                    c->transform().SetLocalPosition(at);
                 }
                 break;
             case 4:
-                if (auto* sphere = dynamic_cast<SphereCollider*>(c)) sphere->radius = Between(0.1f, 3);
-                c->center = {Between(-1, 1), 0, Between(-1, 1)};
+                if (auto* sphere = dynamic_cast<SphereCollider*>(c)) sphere->SetRadius(Between(0.1f, 3));
+                c->SetCenter({Between(-1, 1), 0, Between(-1, 1)});
                 break;
             default:
                 break;  // nothing moved
@@ -173,7 +178,7 @@ TEST_F(PhysicsGrid, EachSceneIsQueriedOverItsOwnColliders) {
     ASSERT_TRUE(Physics::Raycast({0, 0, -30}, {0, 0, 1}, 60, Physics::kAllLayers, &hit));
     for (int round = 0; round < 3; ++round) {
         auto other = std::make_unique<Scene>();
-        if (round != 1) other->CreateGameObject("Lone")->AddComponent<SphereCollider>()->radius = 1;
+        if (round != 1) other->CreateGameObject("Lone")->AddComponent<SphereCollider>()->SetRadius(1);
         const bool found = Physics::Raycast({0, 0, -5}, {0, 0, 1}, 10, Physics::kAllLayers, &hit);
         ASSERT_EQ(found, round != 1);
         if (found) {

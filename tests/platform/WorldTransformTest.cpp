@@ -16,17 +16,17 @@ namespace {
 
 // The world values walked up the hierarchy on every call, as a reference for the kept ones.
 Vector3 WalkPoint(const Transform& t, const Vector3& local) {
-    Vector3 p = t.localRotation * Vector3::Scale(t.localScale, local) + t.localPosition;
+    Vector3 p = t.localRotation() * Vector3::Scale(t.localScale(), local) + t.localPosition();
     return t.parent() ? WalkPoint(*t.parent(), p) : p;
 }
 Vector3 WalkPosition(const Transform& t) {
-    return t.parent() ? WalkPoint(*t.parent(), t.localPosition) : t.localPosition;
+    return t.parent() ? WalkPoint(*t.parent(), t.localPosition()) : t.localPosition();
 }
 Quaternion WalkRotation(const Transform& t) {
-    return t.parent() ? WalkRotation(*t.parent()) * t.localRotation : t.localRotation;
+    return t.parent() ? WalkRotation(*t.parent()) * t.localRotation() : t.localRotation();
 }
 Vector3 WalkScale(const Transform& t) {
-    return t.parent() ? Vector3::Scale(WalkScale(*t.parent()), t.localScale) : t.localScale;
+    return t.parent() ? Vector3::Scale(WalkScale(*t.parent()), t.localScale()) : t.localScale();
 }
 
 template <typename T>
@@ -41,16 +41,16 @@ protected:
         middle = &scene.CreateGameObject("Middle", root->gameObject())->transform();
         leaf = &scene.CreateGameObject("Leaf", middle->gameObject())->transform();
         other = &scene.CreateGameObject("Other")->transform();
-        root->localPosition = {1.3f, 0.2f, -4.7f};
-        root->localRotation = Quaternion::Yaw(33.3f);
-        root->localScale = {1.7f, 1.1f, 0.9f};
-        middle->localPosition = {0.1f, 2.9f, 3.3f};
-        middle->localRotation = Quaternion::Euler(12, -71, 5);
-        middle->localScale = {0.6f, 1.4f, 2.2f};
-        leaf->localPosition = {-2.2f, 0.4f, 1.9f};
-        leaf->localRotation = Quaternion::Yaw(-140);
-        other->localPosition = {5, 0, 5};
-        other->localRotation = Quaternion::Yaw(90);
+        root->SetLocalPosition({1.3f, 0.2f, -4.7f});
+        root->SetLocalRotation(Quaternion::Yaw(33.3f));
+        root->SetLocalScale({1.7f, 1.1f, 0.9f});
+        middle->SetLocalPosition({0.1f, 2.9f, 3.3f});
+        middle->SetLocalRotation(Quaternion::Euler(12, -71, 5));
+        middle->SetLocalScale({0.6f, 1.4f, 2.2f});
+        leaf->SetLocalPosition({-2.2f, 0.4f, 1.9f});
+        leaf->SetLocalRotation(Quaternion::Yaw(-140));
+        other->SetLocalPosition({5, 0, 5});
+        other->SetLocalRotation(Quaternion::Yaw(90));
     }
 
     void ExpectWalked(const Transform& t, const std::string& step) {
@@ -73,10 +73,20 @@ TEST_F(WorldTransform, KeptValuesFollowEveryKindOfChangeToTheLastBit) {
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"root moved by assignment",
          [&] {
-             root->localPosition = {-3, 1, 2};
+             root->SetLocalPosition({-3, 1, 2});
          }},
-        {"root turned through one component", [&] { root->localRotation.y = 0.5f; }},
-        {"middle scaled through one component", [&] { middle->localScale.z = -0.25f; }},
+        {"root turned through one component",
+         [&] {
+             Quaternion q = root->localRotation();
+             q.y = 0.5f;
+             root->SetLocalRotation(q);
+         }},
+        {"middle scaled through one component",
+         [&] {
+             Vector3 s = middle->localScale();
+             s.z = -0.25f;
+             middle->SetLocalScale(s);
+         }},
         {"leaf moved by the world setter",
          [&] {
              leaf->SetPosition({7, 7, 7});
@@ -93,7 +103,12 @@ TEST_F(WorldTransform, KeptValuesFollowEveryKindOfChangeToTheLastBit) {
         {"middle moved under another parent", [&] { middle->SetParent(other); }},
         {"leaf moved to the top, keeping locals", [&] { leaf->SetParent(nullptr, false); }},
         {"leaf back under the root", [&] { leaf->SetParent(root, false); }},
-        {"a zero's sign flipped", [&] { root->localPosition.x = -0.f; }},
+        {"a zero's sign flipped",
+         [&] {
+             Vector3 p = root->localPosition();
+             p.x = -0.f;
+             root->SetLocalPosition(p);
+         }},
     };
     for (const auto& [name, change] : changes) {
         for (Transform* t : {root, middle, leaf, other}) ExpectWalked(*t, "before " + name);
@@ -106,7 +121,7 @@ TEST_F(WorldTransform, VersionMovesOnlyWhenTheTransformOrAParentChanged) {
     const uint64_t leafBefore = leaf->worldVersion();
     const uint64_t otherBefore = other->worldVersion();
     EXPECT_EQ(leaf->worldVersion(), leafBefore);  // nothing changed: the kept values stand
-    root->localScale.x = 2;
+    root->SetLocalScale({2, root->localScale().y, root->localScale().z});
     EXPECT_NE(leaf->worldVersion(), leafBefore);
     EXPECT_EQ(other->worldVersion(), otherBefore);
     const uint64_t leafAfter = leaf->worldVersion();
@@ -129,27 +144,27 @@ TEST_F(WorldTransform, CollidersFollowTheirHierarchyAndTheirOwnFields) {
 
     EXPECT_EQ(hits(sphereAhead()), sphere);
     const Vector3 before = sphere->WorldSphere().center;
-    root->localPosition.x += 50;  // a grandparent moves: the sphere goes with it
+    root->SetLocalPosition(root->localPosition() + Vector3{50, 0, 0});  // a grandparent moves: the sphere goes with it
     EXPECT_EQ(hits(Vector3{before.x, before.y, before.z - 20}), nullptr);
-    EXPECT_TRUE(SameBits(sphere->WorldSphere().center, WalkPoint(*leaf, sphere->center)));
+    EXPECT_TRUE(SameBits(sphere->WorldSphere().center, WalkPoint(*leaf, sphere->center())));
     EXPECT_EQ(hits(sphereAhead()), sphere);
 
     const Vector3 aside = sphereAhead() + Vector3{3, 0, 0};
     EXPECT_EQ(hits(aside), nullptr);
-    sphere->radius = 4;  // a wider sphere now reaches the ray
+    sphere->SetRadius(4);  // a wider sphere now reaches the ray
     EXPECT_EQ(hits(aside), sphere);
-    sphere->radius = 0.5f;
-    sphere->center = {3 / 1.7f / 0.6f, 0, 0};  // no longer round the object's origin
-    EXPECT_TRUE(SameBits(sphere->WorldSphere().center, WalkPoint(*leaf, sphere->center)));
+    sphere->SetRadius(0.5f);
+    sphere->SetCenter({3 / 1.7f / 0.6f, 0, 0});  // no longer round the object's origin
+    EXPECT_TRUE(SameBits(sphere->WorldSphere().center, WalkPoint(*leaf, sphere->center())));
 
     const Vector3 boxAhead{5, 0, -20};
     EXPECT_EQ(hits(boxAhead), box);
-    box->size = {0.1f, 0.1f, 0.1f};
+    box->SetSize({0.1f, 0.1f, 0.1f});
     EXPECT_EQ(hits(boxAhead + Vector3{0.2f, 0, 0}), nullptr);
-    box->center = {0, 0, -0.2f};  // an offset centre, turned with the object
-    EXPECT_TRUE(SameBits(box->WorldBox().center, WalkPoint(*other, box->center)));
-    other->localRotation = Quaternion::identity();
-    EXPECT_TRUE(SameBits(box->WorldBox().center, WalkPoint(*other, box->center)));
+    box->SetCenter({0, 0, -0.2f});  // an offset centre, turned with the object
+    EXPECT_TRUE(SameBits(box->WorldBox().center, WalkPoint(*other, box->center())));
+    other->SetLocalRotation(Quaternion::identity());
+    EXPECT_TRUE(SameBits(box->WorldBox().center, WalkPoint(*other, box->center())));
     EXPECT_TRUE(SameBits(box->WorldBox().rotation, Quaternion::identity()));
 }
 
