@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,78 @@ TEST_F(WorldTransform, VersionMovesOnlyWhenTheTransformOrAParentChanged) {
     const uint64_t leafAfter = leaf->worldVersion();
     leaf->SetParent(other);  // keeps its world position, but under a new parent
     EXPECT_NE(leaf->worldVersion(), leafAfter);
+}
+
+// A move marks everything below the moved transform and nothing beside it: children and grandchildren
+// show it at once, a sibling's and a parent's kept values stand.
+TEST_F(WorldTransform, AMoveReachesEveryDescendantAndNoOneElse) {
+    Transform* sibling = &scene.CreateGameObject("Sibling", root->gameObject())->transform();
+    sibling->SetLocalPosition({0, 1, 0});
+    const Vector3 leafBefore = leaf->position();
+    const uint64_t rootVersion = root->worldVersion(), siblingVersion = sibling->worldVersion();
+    const uint64_t otherVersion = other->worldVersion();
+
+    middle->SetLocalPosition(middle->localPosition() + Vector3{0, 0, 2});
+    EXPECT_FALSE(SameBits(leaf->position(), leafBefore));
+    ExpectWalked(*leaf, "middle moved");
+    EXPECT_EQ(root->worldVersion(), rootVersion);
+    EXPECT_EQ(sibling->worldVersion(), siblingVersion);
+    EXPECT_EQ(other->worldVersion(), otherVersion);
+
+    // The same bits again change nothing, so nothing is worked out again.
+    const uint64_t leafVersion = leaf->worldVersion();
+    middle->SetLocalPosition(middle->localPosition());
+    leaf->SetLocalRotation(leaf->localRotation());
+    EXPECT_EQ(leaf->worldVersion(), leafVersion);
+
+    // Re-parented under a moved parent, keeping its local values: it follows the new parent.
+    other->SetLocalPosition({-9, 0, 4});
+    middle->SetParent(other, false);
+    for (Transform* t : {middle, leaf, sibling}) ExpectWalked(*t, "middle under other");
+    EXPECT_EQ(sibling->worldVersion(), siblingVersion);
+    other->SetLocalScale({2, 2, 2});
+    ExpectWalked(*leaf, "other scaled");
+}
+
+// Marking stops at a child that is dirty already, so every mix of reads (which clean a transform and
+// its parents only) and changes anywhere in a hierarchy must leave each world value equal to walking
+// the hierarchy, to the last bit.
+TEST_F(WorldTransform, AnyMixOfPartialReadsAndChangesMatchesTheWalk) {
+    std::vector<Transform*> all{root, middle, leaf, other};
+    all.push_back(&scene.CreateGameObject("Twig", leaf->gameObject())->transform());
+    all.push_back(&scene.CreateGameObject("Bud", all.back()->gameObject())->transform());
+    all.push_back(&scene.CreateGameObject("Offshoot", middle->gameObject())->transform());
+    std::mt19937 random{77};
+    auto between = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(random); };
+    auto pick = [&] { return all[std::uniform_int_distribution<size_t>(0, all.size() - 1)(random)]; };
+    for (int step = 0; step < 2000; ++step) {
+        Transform* t = pick();
+        switch (step % 7) {
+            case 0:
+                t->SetLocalPosition({between(-5, 5), between(-1, 1), between(-5, 5)});
+                break;
+            case 1:
+                t->SetLocalRotation(Quaternion::Euler(between(-30, 30), between(0, 360), between(-30, 30)));
+                break;
+            case 2:
+                t->SetLocalScale({between(0.5f, 2), between(0.5f, 2), between(0.5f, 2)});
+                break;
+            case 3: {
+                Transform* parent = pick();
+                t->SetParent(parent == t || step % 5 == 0 ? nullptr : parent, step % 2 == 0);
+                break;
+            }
+            case 4:
+                t->SetPosition({between(-5, 5), 0, between(-5, 5)});
+                break;
+            default:
+                break;  // reads only
+        }
+        // Read a few, not all: the rest stay dirty, or clean below a dirty parent's change.
+        for (int r = 0; r < 2; ++r) ExpectWalked(*pick(), "step " + std::to_string(step));
+        if (HasFailure()) return;
+    }
+    for (Transform* t : all) ExpectWalked(*t, "at the end");
 }
 
 // Collider shapes are kept with the transform: a query after any change must see the new shape.
