@@ -9,8 +9,20 @@ namespace rw::platform {
 
 namespace {
 
-// Versions are unique across all transforms, so a child never mistakes a new parent for its old one.
-std::atomic<uint64_t> nextVersion{1};
+// Versions are unique across all transforms and threads, so that no derived value is mistaken for
+// another's. Each thread takes them from a block of its own: a locked increment on every recomputation
+// costs more than the recomputation.
+std::atomic<uint64_t> nextBlock{1};
+constexpr uint64_t kBlockSize = uint64_t{1} << 16;
+
+uint64_t NextVersion() {
+    thread_local uint64_t next = 0, end = 0;
+    if (next == end) {
+        next = nextBlock.fetch_add(kBlockSize, std::memory_order_relaxed);
+        end = next + kBlockSize;
+    }
+    return next++;
+}
 
 }  // namespace
 
@@ -32,7 +44,7 @@ const Transform::WorldCache& Transform::Recompute() const {
         w.rotation = localRotation_;
         w.lossyScale = localScale_;
     }
-    w.version = nextVersion.fetch_add(1, std::memory_order_relaxed);
+    w.version = NextVersion();
     dirty_ = false;
     return w;
 }
