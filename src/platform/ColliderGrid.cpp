@@ -157,6 +157,9 @@ void ColliderGrid::Rebuild(const std::vector<Collider*>& colliders) {
 }
 
 bool ColliderGrid::Place(Entry& e, Footprint& footprint, const Collider* c) const {
+    // Reading the world pose cleans the transform, so that its next change lists it again, whatever
+    // the shape reads.
+    c->transform().worldVersion();
     const Range old = e.range;
     const bool hadFootprint = footprint.count > 0;
     if (e.box) {
