@@ -15,7 +15,7 @@ public:
 protected:
     void Update() override {
         angle += 90.f * Time::deltaTime;
-        transform().localRotation = Quaternion::Yaw(angle);
+        transform().SetLocalRotation(Quaternion::Yaw(angle));
     }
 };
 

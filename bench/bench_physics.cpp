@@ -20,7 +20,7 @@ void Populate(Scene& scene) {
         GameObject* o = scene.CreateGameObject("c");
         float angle = static_cast<float>(i) * 0.7f;
         float radius = 2.f + static_cast<float>(i % 20);
-        o->transform().localPosition = {radius * std::cos(angle), 0, radius * std::sin(angle)};
+        o->transform().SetLocalPosition({radius * std::cos(angle), 0, radius * std::sin(angle)});
         o->layer = i % 4;
         Collider* c = nullptr;
         if (i % 5 == 0) {

@@ -28,7 +28,7 @@ void AddShapes(Scene& scene) {
                                               ShapeRenderer::Kind::Line,    ShapeRenderer::Kind::Icon};
     for (int i = 0; i < kShapes; ++i) {
         auto* shape = scene.CreateGameObject("Shape")->AddComponent<ShapeRenderer>();
-        shape->transform().localPosition = {static_cast<float>(i % 10) - 4.5f, 0, static_cast<float>(i / 10) - 4.5f};
+        shape->transform().SetLocalPosition({static_cast<float>(i % 10) - 4.5f, 0, static_cast<float>(i / 10) - 4.5f});
         shape->kind = kKinds[i % 6];
         shape->color = Color(0.3f + 0.007f * static_cast<float>(i), 0.5f, 0.8f, 0.9f);
         shape->radius = 0.4f;

@@ -109,8 +109,8 @@ void CardInventoryViewUIController::OnClick() {
     if (!CurrentCard) return;
     platform::Transform& t = transform();
     platform::Tween::KillTarget(&t);
-    t.localScale = {1, 1, 1};
-    platform::Tween::PunchScale(t, {0.1f, 0.1f, 0}, 0.15f, 2, 0.3f).OnComplete([&t] { t.localScale = {1, 1, 1}; });
+    t.SetLocalScale({1, 1, 1});
+    platform::Tween::PunchScale(t, {0.1f, 0.1f, 0}, 0.15f, 2, 0.3f).OnComplete([&t] { t.SetLocalScale({1, 1, 1}); });
     if (AudioManager::Instance) AudioManager::Instance->PlayUISound(AudioManager::UISound::ClickB);
     SessionData::SelectCard(*CurrentCard->Info);
     if (OpenFullPageCardDetailOnClick) {

@@ -27,7 +27,7 @@ void SummonProbabilityPanelUI::Show(CardCategoryEnum category) {
     ShowLevel(SessionData::GetSummonPortal(category).Level);
     PopUpAnimationManager::ShowPanel(*gameObject(), true, kShade);
     // The scale tween reads its start when it first runs, after this.
-    gameObject()->transform().localScale = {kOpenScale, kOpenScale, 1};
+    gameObject()->transform().SetLocalScale({kOpenScale, kOpenScale, 1});
 }
 
 void SummonProbabilityPanelUI::ShowLevel(int32_t level) {

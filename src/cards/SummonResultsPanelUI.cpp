@@ -48,7 +48,7 @@ platform::Routine SummonResultsPanelUI::Reveal(std::vector<DroppedCard> cards) {
             cell->ShowCardSelectedHighlight = false;
             cell->Show(cards[i].Card, cards[i].IsNew);
             platform::Transform& t = cell->transform();
-            t.localScale = {0, 0, 1};
+            t.SetLocalScale({0, 0, 1});
             platform::Tween::Scale(t, {1, 1, 1}, kCellGrowSeconds).SetEase(platform::Ease::OutBack);
             ShownObjects.push_back(cell->gameObject());
         }

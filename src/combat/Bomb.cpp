@@ -121,7 +121,7 @@ void Bomb::ShowEffect() {
     effect->transform().SetPosition(transform().position());
     effect->transform().SetRotation(transform().rotation());
     // The effect is drawn at unit size: its scale is the blast's radius.
-    effect->transform().localScale = {radius, radius, radius};
+    effect->transform().SetLocalScale({radius, radius, radius});
     effect->SetActive(true);
 }
 

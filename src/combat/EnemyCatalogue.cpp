@@ -100,7 +100,7 @@ Prefab HealthBarPrefab() {
 
 GameObject* Child(platform::Scene& scene, const char* name, GameObject* parent, const platform::Vector3& at) {
     GameObject* child = scene.CreateGameObject(name, parent);
-    child->transform().localPosition = at;
+    child->transform().SetLocalPosition(at);
     return child;
 }
 
@@ -110,7 +110,7 @@ GameObject* Build(platform::Scene& scene, const EnemyKind& kind, const EnemyWiri
     root->tag = "Enemy";
     root->layer = wiring.layer;
     auto* collider = root->AddComponent<platform::SphereCollider>();
-    collider->radius = kind.colliderRadius;
+    collider->SetRadius(kind.colliderRadius);
     collider->isTrigger = true;
     root->AddComponent<platform::Rigidbody>();
 

@@ -13,7 +13,7 @@ namespace rw {
 void SkillProjectileAnim::OnEnable() {
     age_ = 0;
     scriptEnabled_ = false;
-    transform().localScale = {0, 0, 0};
+    transform().SetLocalScale({0, 0, 0});
     const platform::Vector3 at = transform().position();
     transform().SetRotation(platform::Quaternion::LookRotation(platform::Vector3{at.x, -1, at.z}.normalized()));
     if (spawnSound != platform::Audio::kNoClip && AudioManager::Instance) {
@@ -26,7 +26,7 @@ void SkillProjectileAnim::OnEnable() {
 void SkillProjectileAnim::Update() {
     age_ += platform::Time::deltaTime;
     const float grown = platform::ApplyEase(platform::Ease::OutBack, std::min(1.0f, age_ / kGrowSeconds));
-    transform().localScale = {grown, grown, grown};
+    transform().SetLocalScale({grown, grown, grown});
     if (!scriptEnabled_ && age_ >= timeToEnableScript) {
         scriptEnabled_ = true;
         if (scriptToEnable) scriptToEnable->SetEnabled(true);
@@ -35,7 +35,7 @@ void SkillProjectileAnim::Update() {
 
 void SkillProjectileAnim::OnDisable() {
     if (scriptToEnable) scriptToEnable->SetEnabled(false);
-    transform().localScale = {1, 1, 1};
+    transform().SetLocalScale({1, 1, 1});
 }
 
 }  // namespace rw

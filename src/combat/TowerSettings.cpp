@@ -131,7 +131,7 @@ Prefab TowerSettings::ProjectilePrefab(const char* name, const ProjectileSetting
                       object->SetActive(false);
                       object->layer = layer;
                       auto* collider = object->AddComponent<platform::SphereCollider>();
-                      collider->radius = projectile.colliderRadius;
+                      collider->SetRadius(projectile.colliderRadius);
                       collider->isTrigger = true;
                       auto* shot = object->AddComponent<MainProjectile>();
                       shot->moveSpeed = projectile.moveSpeed;

@@ -119,7 +119,7 @@ GameObject* Popup(const IdleEconomyLinks& links, const std::string& name, Vector
 ShapeRenderer* Shape(platform::Scene& scene, const std::string& name, GameObject* parent, ShapeRenderer::Kind kind,
                      Color color, int32_t order, Vector3 at = {}) {
     GameObject* object = scene.CreateGameObject(name, parent);
-    object->transform().localPosition = at;
+    object->transform().SetLocalPosition(at);
     auto* shape = object->AddComponent<ShapeRenderer>();
     shape->kind = kind;
     shape->color = color;
@@ -373,7 +373,7 @@ void BuildGenerators(const IdleEconomyLinks& links, IdleEconomyView& view) {
     for (size_t i = 0; i < count; ++i) {
         GameObject* root = scene.CreateGameObject("Generator " + std::to_string(i + 1), parent);
         const float x = (static_cast<float>(i) - static_cast<float>(count - 1) / 2) * kGeneratorSpacing;
-        root->transform().localPosition = {x, 0, kGeneratorRow};
+        root->transform().SetLocalPosition({x, 0, kGeneratorRow});
         auto* generator = root->AddComponent<Generator>();
         generator->SetEnabled(false);  // until the data is given (ActivateGenerators)
         generator->playerData = links.playerData;

@@ -6,19 +6,26 @@
 
 namespace rw::platform {
 
+void BoxCollider::SetSize(const Vector3& size) {
+    if (SameBits(size, size_)) return;
+    size_ = size;
+    ShapeChanged();
+}
+
 Box BoxCollider::WorldBox() const {
     const uint64_t version = transform().worldVersion();
-    if (kept_.version == version && SameBits(kept_.center, center) && SameBits(kept_.size, size)) return kept_.box;
+    if (keptVersion_ == version) return keptBox_;
     Vector3 s = transform().lossyScale();
-    Vector3 half{std::fabs(size.x * s.x), std::fabs(size.y * s.y), std::fabs(size.z * s.z)};
-    const Box box{transform().TransformPoint(center), half * 0.5f, transform().rotation()};
-    kept_ = {version, center, size, box, {box.center, box.halfExtents.magnitude()}};
-    return kept_.box;
+    Vector3 half{std::fabs(size_.x * s.x), std::fabs(size_.y * s.y), std::fabs(size_.z * s.z)};
+    keptBox_ = {transform().TransformPoint(center()), half * 0.5f, transform().rotation()};
+    keptBounds_ = {keptBox_.center, keptBox_.halfExtents.magnitude()};
+    keptVersion_ = version;
+    return keptBox_;
 }
 
 Sphere BoxCollider::WorldBounds() const {
     WorldBox();
-    return kept_.bounds;
+    return keptBounds_;
 }
 
 std::optional<CastHit> BoxCollider::Cast(const Ray& ray, float castRadius, float maxDistance) const {

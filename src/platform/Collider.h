@@ -2,7 +2,6 @@
 #include <cstddef>
 #include <cstring>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "platform/Component.h"
@@ -15,7 +14,8 @@ namespace rw::platform {
 // `layer` identify it to them.
 class Collider : public Component {
 public:
-    Vector3 center;
+    const Vector3& center() const { return center_; }
+    void SetCenter(const Vector3& center);
     bool isTrigger = false;
 
     bool CompareTag(const std::string& tag) const { return gameObject()->CompareTag(tag); }
@@ -27,20 +27,24 @@ public:
     virtual bool OverlapsSphere(const Sphere& sphere) const = 0;
     virtual bool OverlapsBox(const Box& box) const = 0;
     virtual bool Overlaps(const Collider& other) const = 0;
-    // The bytes of the fields besides `center` that size the shape, so that a change to them is seen
-    // without asking the shape again.
-    virtual std::span<const std::byte> ShapeBytes() const = 0;
 
 protected:
-    // Whether a kept world shape is still the one the current fields give; compares bits so that no
-    // change, however small, is missed.
     template <typename T>
     static bool SameBits(const T& a, const T& b) {
         return std::memcmp(&a, &b, sizeof(T)) == 0;
     }
+    // For the setters of the fields that size the shape: drops the kept world shape and tells the
+    // broad phase, through the transform it watches, to file the collider again.
+    void ShapeChanged();
+    // The world version of the transform the derived class's kept world shape was worked out for; 0:
+    // none kept.
+    mutable uint64_t keptVersion_ = 0;
 
     void OnEnable() final;
     void OnDisable() final;
+
+private:
+    Vector3 center_;
 };
 
 }  // namespace rw::platform

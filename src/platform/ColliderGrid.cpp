@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/BoxCollider.h"
 #include "platform/Collider.h"
@@ -17,54 +16,11 @@ namespace {
 // oversized list (colliders) or make the query test everything.
 constexpr float kMaxCoordinate = 1e6f;
 
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 int32_t CellOf(float v) { return static_cast<int32_t>(std::floor(v / ColliderGrid::kCellSize)); }
 
 bool Finite(float v) { return std::fabs(v) <= kMaxCoordinate; }  // false for NaN too
 
 }  // namespace
-
-bool ColliderGrid::Pose::Same() const {
-    return transform->parent() == parent && SameBits(transform->localPosition, localPosition) &&
-           SameBits(transform->localRotation, localRotation) && SameBits(transform->localScale, localScale);
-}
-
-void ColliderGrid::Pose::Take(const Transform* t) {
-    transform = t;
-    parent = t->parent();
-    localPosition = t->localPosition;
-    localRotation = t->localRotation;
-    localScale = t->localScale;
-}
-
-bool ColliderGrid::Entry::Same(const Collider* c) const {
-    if (deep || !own.Same() || (own.parent && !parent.Same()) || !SameBits(c->center, center)) return false;
-    // Fixed sizes, so that each comparison is a few instructions.
-    switch (shapeSize) {
-        case 4:
-            return std::memcmp(shapeData, shape.data(), 4) == 0;
-        case 12:
-            return std::memcmp(shapeData, shape.data(), 12) == 0;
-        default:
-            return std::memcmp(shapeData, shape.data(), shapeSize) == 0;
-    }
-}
-
-void ColliderGrid::Entry::Take(const Collider* c) {
-    own.Take(&c->transform());
-    deep = own.parent && own.parent->parent();
-    if (own.parent) parent.Take(own.parent);
-    center = c->center;
-    const std::span<const std::byte> bytes = c->ShapeBytes();
-    shapeData = bytes.data();
-    shapeSize = std::min(bytes.size(), shape.size());
-    deep = deep || shapeSize != bytes.size();
-    std::memcpy(shape.data(), bytes.data(), shapeSize);
-}
 
 ColliderGrid& ColliderGrid::Shared() {
     static ColliderGrid grid;
@@ -183,25 +139,33 @@ void ColliderGrid::Rebuild(const std::vector<Collider*>& colliders) {
     for (uint32_t b : used_) buckets_[b].clear();
     used_.clear();
     oversized_.clear();
-    entries_.resize(colliders.size());
-    footprints_.resize(colliders.size());
+    entries_.assign(colliders.size(), Entry{});
+    footprints_.assign(colliders.size(), Footprint{});
+    // Each transform's tag leads to the first of its colliders, each entry to the next.
+    for (Collider* c : colliders) c->transform().SetWatchTag(kNone);
+    for (uint32_t i = static_cast<uint32_t>(colliders.size()); i-- > 0;) {
+        Transform& t = colliders[i]->transform();
+        entries_[i].next = t.watchTag();
+        t.SetWatchTag(i);
+    }
     for (uint32_t i = 0; i < colliders.size(); ++i) {
         Entry& e = entries_[i];
-        e.Take(colliders[i]);
-        e.bounds = colliders[i]->WorldBounds();
-        Place(e, footprints_[i], colliders[i], e.bounds);
+        e.box = dynamic_cast<const BoxCollider*>(colliders[i]) != nullptr;
+        Place(e, footprints_[i], colliders[i]);
         File(i, e.range, footprints_[i]);
     }
 }
 
-bool ColliderGrid::Place(Entry& e, Footprint& footprint, const Collider* c, const Sphere& bounds) const {
-    e.bounds = bounds;
+bool ColliderGrid::Place(Entry& e, Footprint& footprint, const Collider* c) const {
+    // Reading the world pose cleans the transform, so that its next change lists it again, whatever
+    // the shape reads.
+    c->transform().worldVersion();
     const Range old = e.range;
     const bool hadFootprint = footprint.count > 0;
-    if (const auto* box = dynamic_cast<const BoxCollider*>(c)) {
-        e.range = RangeOf(box->WorldBox(), footprint);
+    if (e.box) {
+        e.range = RangeOf(static_cast<const BoxCollider*>(c)->WorldBox(), footprint);
     } else {
-        e.range = RangeOf(bounds);
+        e.range = RangeOf(c->WorldBounds());
         footprint.count = 0;
     }
     const bool sameFootprint = footprint.count == 0 && !hadFootprint;
@@ -217,19 +181,24 @@ const std::vector<Collider*>& ColliderGrid::Update(const Scene* scene) {
         version_ = version;
         colliders_ = &colliders;
         Rebuild(colliders);
+        Transform::ClearMoved();
         return colliders;
     }
-    for (uint32_t i = 0; i < colliders.size(); ++i) {
-        Entry& e = entries_[i];
-        if (e.Same(colliders[i])) continue;
-        e.Take(colliders[i]);
-        const Sphere bounds = colliders[i]->WorldBounds();
-        if (SameBits(bounds, e.bounds)) continue;
-        const Range old = e.range;
-        if (!Place(e, footprints_[i], colliders[i], bounds)) continue;
-        Unfile(i, old);
-        File(i, e.range, footprints_[i]);
+    // Transforms of other scenes, or without a listed collider, are passed over: their tags lead to
+    // no collider of theirs.
+    for (Transform* t : Transform::Moved()) {
+        if (!t) continue;
+        const uint32_t first = t->watchTag();
+        if (first >= colliders.size() || &colliders[first]->transform() != t) continue;
+        for (uint32_t i = first; i != kNone; i = entries_[i].next) {
+            Entry& e = entries_[i];
+            const Range old = e.range;
+            if (!Place(e, footprints_[i], colliders[i])) continue;
+            Unfile(i, old);
+            File(i, e.range, footprints_[i]);
+        }
     }
+    Transform::ClearMoved();
     return colliders;
 }
 

@@ -4,21 +4,21 @@
 #include <vector>
 
 #include "platform/Geometry.h"
-#include "platform/Quaternion.h"
 #include "platform/Vector3.h"
 
 namespace rw::platform {
 
 class Collider;
 class Scene;
-class Transform;
 
 // A uniform grid over the ground plane (x and z) holding the live colliders of one scene by their
 // enclosing spheres, so that a query tests only the colliders in the cells it passes through. The
 // grid only narrows the search: every collider a query could reach is among its candidates, which come
 // in the order of the scene's collider list, so the exact tests see them as they would see the whole
-// list. Colliders are re-filed as they move: each update compares every collider's kept world sphere
-// with the one it was filed under, which is cheap while nothing moved.
+// list. Colliders are re-filed as they move, and only those: a listed collider watches its transform,
+// which goes on the transforms' moved list when it, or a parent, moves or the collider's shape
+// changes; each update drains that list. A filed collider's transform is clean (its world pose read)
+// whenever it is off the list, so its next change lists it again.
 class ColliderGrid {
 public:
     // Side of a cell in world units: about an enemy across, and a few frames of a projectile's flight.
@@ -61,30 +61,12 @@ private:
         int count = 0;  // 0: no outline, every cell of the range is filed
         bool Touches(float x0, float z0, float x1, float z1) const;
     };
-    // The local values of one transform, and its parent, as they were when the entry was filed.
-    struct Pose {
-        const Transform* transform = nullptr;
-        const Transform* parent = nullptr;
-        Vector3 localPosition;
-        Quaternion localRotation;
-        Vector3 localScale;
-        bool Same() const;
-        void Take(const Transform* t);
-    };
-    // What a collider was filed under, and what its world sphere came from: while the collider's own
-    // transform, its parent's and its shape fields are unchanged, so is the sphere, and checking that
-    // costs no call into the collider. Deeper hierarchies ask the collider every time.
+    static constexpr uint32_t kNone = UINT32_MAX;
+    // What a collider was filed under.
     struct Entry {
-        Sphere bounds;
         Range range;
-        bool deep = false;
-        Pose own, parent;
-        Vector3 center;
-        const std::byte* shapeData = nullptr;  // the collider's own field, alive while it is listed
-        std::array<std::byte, 12> shape{};
-        size_t shapeSize = 0;
-        bool Same(const Collider* c) const;
-        void Take(const Collider* c);
+        bool box = false;
+        uint32_t next = kNone;  // the next collider in the list on the same transform
     };
 
     static Range RangeOf(const Sphere& bounds);
@@ -92,7 +74,7 @@ private:
     static size_t Bucket(int32_t x, int32_t z);
     void Rebuild(const std::vector<Collider*>& colliders);
     // Works out the entry's cells from its collider's current shape, and whether they changed.
-    bool Place(Entry& e, Footprint& footprint, const Collider* c, const Sphere& bounds) const;
+    bool Place(Entry& e, Footprint& footprint, const Collider* c) const;
     void File(uint32_t index, const Range& range, const Footprint& footprint);
     void Unfile(uint32_t index, const Range& range);
 

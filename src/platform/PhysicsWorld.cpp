@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/Collider.h"
+#include "platform/ColliderGrid.h"
 #include "platform/ContactListener.h"
+#include "platform/Scene.h"
 #include "platform/SceneRegistry.h"
 
 namespace rw::platform {
@@ -29,18 +31,30 @@ void PhysicsWorld::LateUpdate() {
 }
 
 void PhysicsWorld::FindOverlaps() {
-    const std::vector<Collider*>& colliders = SceneRegistry<Collider>::Items(scene());
+    // The grid serves the current scene's queries; another scene's world tests every pair.
+    const bool gridded = scene() == Scene::Current();
+    const std::vector<Collider*>& colliders =
+        gridded ? ColliderGrid::Shared().Update(scene()) : SceneRegistry<Collider>::Items(scene());
     bounds_.clear();
     for (const Collider* c : colliders) bounds_.push_back(c->WorldBounds());
-    // Triggers are few: pair each with every other collider, and two triggers only once.
+    auto pair = [&](size_t i, size_t j) {
+        if (j == i || (j < i && colliders[j]->isTrigger)) return;
+        Collider* a = colliders[std::min(i, j)];
+        Collider* b = colliders[std::max(i, j)];
+        if (a->gameObject() == b->gameObject() || colliders[j]->IsDestroyed()) return;
+        if (Geometry::Overlap(bounds_[i], bounds_[j]) && a->Overlaps(*b)) Touch(a, b);
+    };
+    // Pair each trigger with every other collider, and two triggers only once. The grid's candidates
+    // near a trigger are every collider that can touch it, in list order, so the contacts come in the
+    // order testing every pair gives.
     for (size_t i = 0; i < colliders.size(); ++i) {
         if (!colliders[i]->isTrigger || colliders[i]->IsDestroyed()) continue;
-        for (size_t j = 0; j < colliders.size(); ++j) {
-            if (j == i || (j < i && colliders[j]->isTrigger)) continue;
-            Collider* a = colliders[std::min(i, j)];
-            Collider* b = colliders[std::max(i, j)];
-            if (a->gameObject() == b->gameObject() || colliders[j]->IsDestroyed()) continue;
-            if (Geometry::Overlap(bounds_[i], bounds_[j]) && a->Overlaps(*b)) Touch(a, b);
+        ColliderGrid::Cells cells;
+        if (gridded && ColliderGrid::CellsOf(bounds_[i].center, bounds_[i].center, bounds_[i].radius, cells)) {
+            ColliderGrid::Shared().Candidates(cells, nearby_);
+            for (uint32_t j : nearby_) pair(i, j);
+        } else {
+            for (size_t j = 0; j < colliders.size(); ++j) pair(i, j);
         }
     }
 }

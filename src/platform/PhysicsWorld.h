@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -13,7 +14,7 @@ class Collider;
 // overlap: in the step it starts the listeners of both objects hear OnTriggerEnter, in every later
 // step OnTriggerStay, and OnTriggerExit once they part. Disabling or deactivating either collider ends
 // the contact at once; destroying one ends it in the next step or when the object goes, whichever
-// comes first. Brute force over all pairs: a battle holds tens of colliders.
+// comes first. Each trigger is tested against the colliders the broad phase finds near it.
 class PhysicsWorld : public Singleton<PhysicsWorld> {
 public:
     // Called by a collider that stops taking part.
@@ -41,7 +42,8 @@ private:
     void Compact();
 
     std::vector<Contact> contacts_;
-    std::vector<Sphere> bounds_;  // per live collider, rebuilt each step
+    std::vector<Sphere> bounds_;    // per live collider, rebuilt each step
+    std::vector<uint32_t> nearby_;  // the grid's candidates near one trigger
     int dispatching_ = 0;
 };
 

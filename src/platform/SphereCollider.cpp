@@ -7,15 +7,20 @@
 
 namespace rw::platform {
 
+void SphereCollider::SetRadius(float radius) {
+    if (SameBits(radius, radius_)) return;
+    radius_ = radius;
+    ShapeChanged();
+}
+
 Sphere SphereCollider::WorldSphere() const {
     const uint64_t version = transform().worldVersion();
-    if (kept_.version == version && SameBits(kept_.center, center) && SameBits(kept_.radius, radius)) {
-        return kept_.sphere;
-    }
+    if (keptVersion_ == version) return kept_;
     Vector3 s = transform().lossyScale();
     float scale = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
-    kept_ = {version, center, radius, {transform().TransformPoint(center), radius * scale}};
-    return kept_.sphere;
+    kept_ = {transform().TransformPoint(center()), radius_ * scale};
+    keptVersion_ = version;
+    return kept_;
 }
 
 std::optional<CastHit> SphereCollider::Cast(const Ray& ray, float castRadius, float maxDistance) const {

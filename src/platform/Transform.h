@@ -12,18 +12,35 @@ class GameObject;
 
 // Position, rotation and scale of a GameObject relative to its parent, and the hierarchy itself.
 // The world position, rotation and scale are kept and worked out again only after this transform's
-// own values or one of its parents' have changed. The local values are plain fields that anyone may
-// write, so a change is seen by comparing them with the ones the kept values came from; a parent's
-// recomputation changes its version, which marks every child below it as stale.
+// own values or one of its parents' have changed: every change goes through a setter, which marks the
+// transform and everything below it dirty. A dirty transform's descendants are all dirty, so marking
+// stops at a child that is dirty already, and reading a clean transform costs nothing but the read.
 class Transform {
 public:
     explicit Transform(GameObject* owner) : gameObject_(owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    Vector3 localPosition;
-    Quaternion localRotation;
-    Vector3 localScale = Vector3::one();
+    const Vector3& localPosition() const { return localPosition_; }
+    const Quaternion& localRotation() const { return localRotation_; }
+    const Vector3& localScale() const { return localScale_; }
+    // The same bits as now change nothing, so they mark nothing either.
+    void SetLocalPosition(const Vector3& v) {
+        if (SameBits(v, localPosition_)) return;
+        localPosition_ = v;
+        MarkDirty();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        if (SameBits(q, localRotation_)) return;
+        localRotation_ = q;
+        MarkDirty();
+    }
+    void SetLocalScale(const Vector3& v) {
+        if (SameBits(v, localScale_)) return;
+        localScale_ = v;
+        MarkDirty();
+    }
 
     GameObject* gameObject() const { return gameObject_; }
 
@@ -62,39 +79,57 @@ public:
     // shape of the hierarchy can be kept until then.
     static uint64_t HierarchyVersion() { return hierarchyVersion_; }
 
+    // Watching, for whatever keeps world shapes of its own (the physics broad phase): a watched
+    // transform goes on the moved list, once, when its world pose may have changed (its own values, a
+    // parent's, its parent) or when a watcher notes that something it derives from the pose changed.
+    void Watch() { ++watchers_; }
+    void Unwatch() { --watchers_; }
+    void NoteWatchedChange() {
+        if (watchers_ != 0 && movedSlot_ == kNotMoved) AddToMoved();
+    }
+    // The watched transforms listed since the list was last cleared, in the order they were listed; a
+    // null where one was destroyed meanwhile.
+    static const std::vector<Transform*>& Moved() { return moved_; }
+    static void ClearMoved();
+    // A number the one who drains the moved list may keep here to find its own data on this transform.
+    uint32_t watchTag() const { return watchTag_; }
+    void SetWatchTag(uint32_t tag) { watchTag_ = tag; }
+
 private:
     struct WorldCache {
-        // What the kept values were worked out from.
-        Vector3 localPosition;
-        Quaternion localRotation;
-        Vector3 localScale;
-        const Transform* parent = nullptr;
-        uint64_t parentVersion = 0;
-        // The kept values; version 0: never worked out.
+        // version 0: never worked out.
         uint64_t version = 0;
         Vector3 position;
         Quaternion rotation;
         Vector3 lossyScale;
     };
-    // The kept values, checked inline (the common case: nothing moved) and worked out again out of line.
-    const WorldCache& World() const {
-        const WorldCache& w = world_;
-        const uint64_t parentVersion = parent_ ? parent_->World().version : 0;
-        if (w.version != 0 && w.parent == parent_ && w.parentVersion == parentVersion &&
-            SameBits(w.localPosition, localPosition) && SameBits(w.localRotation, localRotation) &&
-            SameBits(w.localScale, localScale)) {
-            return w;
-        }
-        return Recompute(parentVersion);
+    const WorldCache& World() const { return dirty_ ? Recompute() : world_; }
+    const WorldCache& Recompute() const;
+    // Marks this transform and everything below it dirty (world pose may have changed).
+    void MarkDirty() {
+        NoteWatchedChange();
+        if (!dirty_) MarkSubtreeDirty();
     }
-    const WorldCache& Recompute(uint64_t parentVersion) const;
+    void MarkSubtreeDirty();
+    void AddToMoved();
     template <typename T>
     static bool SameBits(const T& a, const T& b) {
         return std::memcmp(&a, &b, sizeof(T)) == 0;
     }
     void Detach();
     static inline uint64_t hierarchyVersion_ = 0;
+
+    static constexpr uint32_t kNotMoved = UINT32_MAX;
+    static inline std::vector<Transform*> moved_;
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one();
+    mutable bool dirty_ = true;
     mutable WorldCache world_;
+    uint32_t watchers_ = 0;
+    uint32_t movedSlot_ = kNotMoved;  // index in moved_ while listed there
+    uint32_t watchTag_ = 0;
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -55,26 +55,27 @@ Tween& Tween::Move(Transform& target, const Vector3& to, float duration) {
 
 Tween& Tween::MoveLocal(Transform& target, const Vector3& to, float duration) {
     Transform* t = &target;
-    return Create(target, duration,
-                  [t, to] { return Towards(t->localPosition, to, [t](const Vector3& v) { t->localPosition = v; }); });
+    return Create(target, duration, [t, to] {
+        return Towards(t->localPosition(), to, [t](const Vector3& v) { t->SetLocalPosition(v); });
+    });
 }
 
 Tween& Tween::Scale(Transform& target, const Vector3& to, float duration) {
     Transform* t = &target;
     return Create(target, duration,
-                  [t, to] { return Towards(t->localScale, to, [t](const Vector3& v) { t->localScale = v; }); });
+                  [t, to] { return Towards(t->localScale(), to, [t](const Vector3& v) { t->SetLocalScale(v); }); });
 }
 
 Tween& Tween::PunchScale(Transform& target, const Vector3& punch, float duration, int32_t vibrato, float elasticity) {
     Transform* t = &target;
     const float halfSwings = static_cast<float>(vibrato);
     return Create(target, duration, [t, punch, halfSwings, elasticity] {
-        Vector3 from = t->localScale;
+        Vector3 from = t->localScale();
         return Apply([t, from, punch, halfSwings, elasticity](float eased) {
             constexpr float kPi = 3.14159265358979f;
             float swing = std::sin(kPi * halfSwings * eased) * (1 - eased);
             if (swing < 0) swing *= elasticity;
-            t->localScale = from + punch * swing;
+            t->SetLocalScale(from + punch * swing);
         });
     });
 }

@@ -392,7 +392,7 @@ void BuildAudio(Battle& b) {
 void BuildCamera(Battle& b) {
     GameObject* object = b.scene.CreateGameObject("Main Camera");
     object->tag = "MainCamera";
-    object->transform().localPosition = kCameraPosition;
+    object->transform().SetLocalPosition(kCameraPosition);
     b.camera = object->AddComponent<platform::Camera>();
     b.camera->orthographicSize = kOpeningCameraSize;
     b.camera->backgroundColor = kSky;
@@ -475,8 +475,8 @@ std::vector<GameObject*> BuildTowerColliders(Battle& b, GameObject* tower) {
         object->tag = "Player";
         object->layer = b.settings().playerLayer;
         auto* box = object->AddComponent<platform::BoxCollider>();
-        box->size = {2 * radius, kTowerColliderHeight, 2 * radius};
-        box->center = {0, kTowerColliderHeight * 0.5f, 0};
+        box->SetSize({2 * radius, kTowerColliderHeight, 2 * radius});
+        box->SetCenter({0, kTowerColliderHeight * 0.5f, 0});
         colliders.push_back(object);
     }
     return colliders;

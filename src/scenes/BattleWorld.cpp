@@ -72,7 +72,7 @@ ShapeRenderer* AddShape(GameObject* object, Kind kind, Color color, int32_t orde
 ShapeRenderer* Shape(Scene& scene, const std::string& name, GameObject* parent, Kind kind, Color color, int32_t order,
                      Vector3 at = {}) {
     GameObject* object = scene.CreateGameObject(name, parent);
-    object->transform().localPosition = at;
+    object->transform().SetLocalPosition(at);
     return AddShape(object, kind, color, order);
 }
 
@@ -136,7 +136,7 @@ void BuildScenery(Scene& scene, GameObject* root) {
         } else {
             ShapeRenderer* rock =
                 Outline(scene, "Rock", root, Shapes::Regular(5 + i % 3, size, degrees), kRock, kFloorLayer, true);
-            rock->transform().localPosition = at;
+            rock->transform().SetLocalPosition(at);
         }
     }
 }
@@ -190,7 +190,7 @@ void BuildTurretHead(Scene& scene, GameObject* character, float radius, float mu
     model.barrel = &barrel->transform();
     // Shots start inside the tower: an enemy pressed against its edge must not hold the start of the ray.
     GameObject* muzzle = scene.CreateGameObject("Muzzle", character);
-    muzzle->transform().localPosition = {0, muzzleHeight, radius * 0.4f};
+    muzzle->transform().SetLocalPosition({0, muzzleHeight, radius * 0.4f});
     model.muzzle = &muzzle->transform();
     Disc(scene, "Head", character, radius * 0.46f, kSteel, kTowerLayer + 6);
     Disc(scene, "Core Glow", character, radius * 0.4f, kCore.WithAlpha(0.35f), kTowerLayer + 7);
@@ -300,10 +300,10 @@ void BattleWorld::BuildWorldEdge(Scene& scene, const TowerSettings& tower) {
         GameObject* wall = scene.CreateGameObject("Wall", root);
         wall->tag = "WorldEdge";
         wall->layer = tower.worldEdgeLayer;
-        wall->transform().localPosition = OnCircle(degrees, tower.worldEdgeRadius);
-        wall->transform().localRotation = platform::Quaternion::Yaw(degrees);
+        wall->transform().SetLocalPosition(OnCircle(degrees, tower.worldEdgeRadius));
+        wall->transform().SetLocalRotation(platform::Quaternion::Yaw(degrees));
         auto* box = wall->AddComponent<platform::BoxCollider>();
-        box->size = {width, 40, 1};
+        box->SetSize({width, 40, 1});
     }
 }
 

@@ -242,7 +242,7 @@ void BuildTower(GameObject* emblem) {
     rect->Place(kCentre, {0, 22}, emblem->GetComponent<platform::RectTransform>()->sizeDelta);
     GameObject* tower = rect->gameObject();
     // Kept clear of the enemies' circle.
-    tower->transform().localScale = {0.85f, 0.85f, 1};
+    tower->transform().SetLocalScale({0.85f, 0.85f, 1});
     AddCentred(tower, "Tower Shadow", Color(0, 0, 0, 0.35f), {0, 160}, {280, 44}, 22);
     Outlined(AddCentred(tower, "Tower Base", kStoneDark, {0, 128}, {250, 58}, 16), kMortar, 5);
     Outlined(AddCentred(tower, "Tower Body", kStone, {0, 10}, {172, 226}, 10), kMortar, 6);

@@ -22,7 +22,7 @@ void CoinCounterView::LateUpdate() {
         amount->text = StringManager::FormatCashDouble(shown_);
     }
     pop_ = std::max(0.0f, pop_ - platform::Time::unscaledDeltaTime);
-    if (icon) icon->localScale = platform::Vector3::one() * (1 + kPopScale * pop_ / kPopSeconds);
+    if (icon) icon->SetLocalScale(platform::Vector3::one() * (1 + kPopScale * pop_ / kPopSeconds));
 }
 
 }  // namespace rw

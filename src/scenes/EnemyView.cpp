@@ -53,7 +53,7 @@ void EnemyView::OnEnable() {
     lastHealth_ = health_ ? health_->CurrentHealth : 0;
     attacks_ = animator_ ? animator_->TriggerCount("AttackTrigger") : 0;
     flash_ = lunge_ = dying_ = 0;
-    if (body) body->transform().localScale = platform::Vector3::one();
+    if (body) body->transform().SetLocalScale(platform::Vector3::one());
     Paint(1);
 }
 
@@ -76,7 +76,7 @@ void EnemyView::Animate(float dt) {
     if (enemy_ && enemy_->isDead) {
         dying_ += dt;
         const float left = deathSeconds > 0 ? std::max(0.0f, 1 - dying_ / deathSeconds) : 0.0f;
-        look.localScale = platform::Vector3::one() * (0.4f + 0.6f * left);
+        look.SetLocalScale(platform::Vector3::one() * (0.4f + 0.6f * left));
         Paint(left);
         return;
     }
@@ -85,13 +85,13 @@ void EnemyView::Animate(float dt) {
         walkPhase_ += dt * kWalkBobRate;
         stretch += kWalkBob * std::sin(walkPhase_);
     }
-    look.localScale = {2 - stretch, 1, stretch};
+    look.SetLocalScale({2 - stretch, 1, stretch});
     float reach = 0;
     if (lunge_ > 0) {
         lunge_ = std::max(0.0f, lunge_ - dt);
         reach = 0.35f * size * std::sin(std::numbers::pi_v<float> * (1 - lunge_ / kLungeSeconds));
     }
-    look.localPosition = {0, 0, reach};
+    look.SetLocalPosition({0, 0, reach});
     Paint(1);
 }
 

@@ -79,7 +79,7 @@ ShapeRenderer* AddShape(GameObject* object, Kind kind, Color color, int32_t orde
 ShapeRenderer* Child(Scene& scene, GameObject* parent, const char* name, Kind kind, Color color, int32_t order,
                      Vector3 at = {}) {
     GameObject* object = scene.CreateGameObject(name, parent);
-    object->transform().localPosition = at;
+    object->transform().SetLocalPosition(at);
     return AddShape(object, kind, color, order);
 }
 
@@ -168,7 +168,7 @@ Prefab BombPrefab(int32_t enemyLayer) {
                       GameObject* root = scene.CreateGameObject("Skill Bomb");
                       root->SetActive(false);
                       auto* collider = root->AddComponent<platform::SphereCollider>();
-                      collider->radius = 0.6f;
+                      collider->SetRadius(0.6f);
                       collider->isTrigger = true;
                       auto* bomb = root->AddComponent<Bomb>();
                       bomb->collisionMask = platform::Physics::LayerBit(enemyLayer);
@@ -253,7 +253,7 @@ GameObject* BuildCompanion(Scene& scene, GameObject* parent, int32_t index, Obje
     Child(scene, object, "Head", Kind::Circle, kCompanionSteel, kCompanionLayer + 3)->radius = 0.58f;
     Child(scene, object, "Core", Kind::Circle, Color::white(), kCompanionLayer + 4)->radius = 0.34f;
     GameObject* muzzle = scene.CreateGameObject("Muzzle", object);
-    muzzle->transform().localPosition = {0, 0.5f, 0.4f};
+    muzzle->transform().SetLocalPosition({0, 0.5f, 0.4f});
     auto* turret = object->AddComponent<PlayerTurret>();
     turret->isCompanion = true;
     auto* gun = object->AddComponent<MainProjectileManager>();
@@ -290,7 +290,7 @@ void BuildCompanions(Scene& scene, const SkillBattleLinks& links) {
     GameObject* slots = links.companionSlots ? links.companionSlots->gameObject() : object;
     for (const CompanionSlotPoint& point : links.settings->companionSlots) {
         GameObject* slot = scene.CreateGameObject(point.SlotId, slots);
-        slot->transform().localPosition = point.position;
+        slot->transform().SetLocalPosition(point.position);
         companions->SlotPositions.push_back(&slot->transform());
     }
     for (size_t i = 0; i < links.settings->companionSlots.size(); ++i) {

@@ -44,7 +44,7 @@ constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 ShapeRenderer* AddShape(Scene& scene, const std::string& name, ShapeRenderer::Kind kind, Color color, Vector3 position,
                         int sortingOrder) {
     GameObject* object = scene.CreateGameObject(name);
-    object->transform().localPosition = position;
+    object->transform().SetLocalPosition(position);
     auto* shape = object->AddComponent<ShapeRenderer>();
     shape->kind = kind;
     shape->color = color;
@@ -100,7 +100,7 @@ void BuildArena(Scene& scene) {
         rune->points.push_back({2.5f * std::cos(a), 2.5f * std::sin(a)});
     }
     Tween::Value(*rune, 0, 360, 40,
-                 [rune](float degrees) { rune->transform().localRotation = platform::Quaternion::Yaw(degrees); })
+                 [rune](float degrees) { rune->transform().SetLocalRotation(platform::Quaternion::Yaw(degrees)); })
         .SetEase(platform::Ease::Linear)
         .SetLoops(-1);
     ShapeRenderer* tower =
@@ -124,7 +124,7 @@ void BuildEnemies(Scene& scene) {
                      [body, angle, phase](float t) {
                          const float u = std::fmod(t + phase, 1.f);
                          const float r = kSpawnRadius + (kTowerReach - kSpawnRadius) * u;
-                         body->transform().localPosition = {r * std::cos(angle), 0, kArenaZ + r * std::sin(angle)};
+                         body->transform().SetLocalPosition({r * std::cos(angle), 0, kArenaZ + r * std::sin(angle)});
                          body->color = Theme::negative.WithAlpha(std::min(1.f, u * 8));
                      })
             .SetEase(platform::Ease::Linear)
@@ -142,7 +142,7 @@ void BuildShots(Scene& scene) {
             *shot, 0, 1, 1.4f,
             [shot, angle](float t) {
                 const float r = 0.6f + 3.2f * t;
-                shot->transform().localPosition = {r * std::cos(angle), 0, kArenaZ + 0.4f + r * std::sin(angle)};
+                shot->transform().SetLocalPosition({r * std::cos(angle), 0, kArenaZ + 0.4f + r * std::sin(angle)});
                 shot->color = Theme::accent.WithAlpha(1 - t * t);
             })
             .SetEase(platform::Ease::OutQuad)

@@ -21,7 +21,7 @@ constexpr float kRecoilDistance = 0.35f;
 
 void TowerView::Awake() {
     for (const platform::ShapeRenderer* stone : stones) colors_.push_back(stone->color);
-    if (barrel) barrelRest_ = barrel->localPosition.z;
+    if (barrel) barrelRest_ = barrel->localPosition().z;
 }
 
 void TowerView::LateUpdate() {
@@ -47,7 +47,11 @@ void TowerView::Recoil(float dt) {
     }
     recoil_ = std::max(0.0f, recoil_ - dt);
     const float kick = recoil_ / kRecoilSeconds;
-    if (barrel) barrel->localPosition.z = barrelRest_ - kRecoilDistance * kick;
+    if (barrel) {
+        platform::Vector3 at = barrel->localPosition();
+        at.z = barrelRest_ - kRecoilDistance * kick;
+        barrel->SetLocalPosition(at);
+    }
     if (muzzleFlash) muzzleFlash->color.a = kick;
 }
 

@@ -111,9 +111,9 @@ void AnimateFX::Setup() {
 void AnimateFX::Update() {
     timeSinceStart += platform::Time::deltaTime;
     if (animateRotation) {
-        transform().localRotation =
-            transform().localRotation *
-            platform::Quaternion::AngleAxis(rotationSpeed * platform::Time::deltaTime, platform::Vector3::forward());
+        transform().SetLocalRotation(
+            transform().localRotation() *
+            platform::Quaternion::AngleAxis(rotationSpeed * platform::Time::deltaTime, platform::Vector3::forward()));
     }
     ApplyAt(timeScale * timeSinceStart);
     if (deactivateAtEnd && timeSinceStart > deactivateTime) gameObject()->SetActive(false);
@@ -123,11 +123,12 @@ void AnimateFX::ApplyAt(float t) {
     if (animateAlpha) SetTargetAlpha(orgAlpha * alpha.Evaluate(t));
     if (animateScale) {
         const float s = scale.Evaluate(t);
-        transform().localScale = {s, s, s};
+        transform().SetLocalScale({s, s, s});
     }
     if (animateYPos) SetLocalY(yPos.Evaluate(t) + (useOrgYPos ? orgYPos : 0.0f));
     if (animateRotationWithCurve) {
-        transform().localRotation = platform::Quaternion::AngleAxis(rotation.Evaluate(t), platform::Vector3::forward());
+        transform().SetLocalRotation(
+            platform::Quaternion::AngleAxis(rotation.Evaluate(t), platform::Vector3::forward()));
     }
     if (animateCharSpacing && isText && text) text->characterSpacing = charSpacing.Evaluate(t);
 }
@@ -163,14 +164,16 @@ void AnimateFX::SetTargetAlpha(float value) {
 
 float AnimateFX::LocalY() const {
     if (const auto* rect = GetComponent<platform::RectTransform>()) return rect->anchoredPosition.y;
-    return transform().localPosition.y;
+    return transform().localPosition().y;
 }
 
 void AnimateFX::SetLocalY(float value) {
     if (auto* rect = GetComponent<platform::RectTransform>()) {
         rect->anchoredPosition.y = value;
     } else {
-        transform().localPosition.y = value;
+        platform::Vector3 at = transform().localPosition();
+        at.y = value;
+        transform().SetLocalPosition(at);
     }
 }
 

@@ -12,7 +12,7 @@ void CameraAnimation::MoveCameraToGame() { MoveTo(yPosOutsideMenu); }
 void CameraAnimation::MoveTo(float height) {
     platform::Transform& rig = Transform ? *Transform : transform();
     platform::Tween::KillTarget(&rig);
-    platform::Vector3 target = rig.localPosition;
+    platform::Vector3 target = rig.localPosition();
     target.z = height;
     platform::Tween::MoveLocal(rig, target, tweenDuration).SetEase(tweenEase);
 }

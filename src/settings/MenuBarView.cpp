@@ -147,7 +147,7 @@ CameraAnimation* BuildCameraAnimation(platform::Camera* camera,
                                       const std::array<TabButtonS*, MenuBarView::kPageCount>& tabs) {
     if (!camera) return nullptr;
     auto* animation = camera->gameObject()->AddComponent<CameraAnimation>();
-    animation->yPosOutsideMenu = camera->transform().localPosition.z;
+    animation->yPosOutsideMenu = camera->transform().localPosition().z;
     animation->yPosInMenu = MenuHeight(*camera, animation->yPosOutsideMenu);
     // The range display zooms the camera as the tower grows: each opening takes the zoom of the moment.
     for (TabButtonS* tab : tabs) {

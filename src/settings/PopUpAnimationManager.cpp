@@ -15,7 +15,7 @@ constexpr float kDuration = PopUpAnimationManager::DefaultPanelShowPopDuration;
 platform::Tween::Id PopUpAnimationManager::ShowPanel(platform::GameObject& Panel, bool HasBackgroundFade,
                                                      float BackGroundPanelOpacity, float customScale) {
     platform::Tween::KillTarget(&Panel);
-    Panel.transform().localScale = {0, 0, 1};
+    Panel.transform().SetLocalScale({0, 0, 1});
     auto* group = Panel.GetComponent<platform::CanvasGroup>();
     if (group) group->alpha = 0;
     Panel.SetActive(true);
@@ -28,7 +28,7 @@ platform::Tween::Id PopUpAnimationManager::ShowPanel(platform::GameObject& Panel
 platform::Tween::Id PopUpAnimationManager::HidePanel(platform::GameObject& Panel, bool HasBackgroundFade,
                                                      bool DoCanvasGroup, std::function<void()> OnComplete) {
     platform::Tween::KillTarget(&Panel);
-    Panel.transform().localScale = {1, 1, 1};
+    Panel.transform().SetLocalScale({1, 1, 1});
     auto* group = Panel.GetComponent<platform::CanvasGroup>();
     if (group) group->alpha = 1;
     auto* image = Panel.GetComponent<platform::Image>();

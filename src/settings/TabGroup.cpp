@@ -136,7 +136,7 @@ void TabGroup::ShowSelectedLook(TabButtonS& tab) {
     Paint(tab, tabSelectedColor, tabTextSelectedColor);
     SetShown(tab.Active, true);
     SetShown(tab.Inactive, false);
-    tab.transform().localScale = {tweenScaleFrom, tweenScaleFrom, 1};
+    tab.transform().SetLocalScale({tweenScaleFrom, tweenScaleFrom, 1});
     ScaleTab(tab, tweenScaleTo, tweenDuration, tweenEase);
 }
 

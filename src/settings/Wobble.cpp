@@ -14,9 +14,9 @@ void Wobble::Start() { offset = static_cast<float>(platform::Random::Global().Ra
 void Wobble::Update() {
     const double phase = platform::Time::time * speed + offset;
     // narrowing: positions are 32-bit; the phase stays 64-bit so long sessions keep their precision
-    transform().localPosition = {amount * static_cast<float>(std::sin(phase)),
-                                 amount * static_cast<float>(std::sin(phase + std::numbers::pi / 2)),
-                                 amount * static_cast<float>(std::sin(phase + std::numbers::pi))};
+    transform().SetLocalPosition({amount * static_cast<float>(std::sin(phase)),
+                                  amount * static_cast<float>(std::sin(phase + std::numbers::pi / 2)),
+                                  amount * static_cast<float>(std::sin(phase + std::numbers::pi))});
 }
 
 }  // namespace rw

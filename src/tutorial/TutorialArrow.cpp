@@ -60,7 +60,7 @@ void TutorialArrow::Apply() const {
         }
     }
     visual->anchoredPosition = {towardsTarget.x * dip, towardsTarget.y * dip};
-    visual->transform().localScale = {scale, scale, 1};
+    visual->transform().SetLocalScale({scale, scale, 1});
 }
 
 }  // namespace rw

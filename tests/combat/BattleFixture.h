@@ -204,8 +204,8 @@ private:
         object->layer = settings.playerLayer;
         // Tall enough for the enemies' shots, which aim above the tower's base.
         auto* body = object->AddComponent<platform::BoxCollider>();
-        body->size = {4, 10, 4};
-        body->center = {0, 5, 0};
+        body->SetSize({4, 10, 4});
+        body->SetCenter({0, 5, 0});
         turret = object->AddComponent<PlayerTurret>();
         turret->attackRange = 34;  // the range stat: 30 plus the tower's width
         tower = object->AddComponent<HealthManager>();

@@ -123,7 +123,7 @@ TEST(EnemyCatalogue, APrefabBuildsAnInactiveEnemyFromItsKind) {
     EXPECT_FALSE(object->activeSelf());
     EXPECT_EQ(object->tag, "Enemy");
     EXPECT_EQ(object->layer, 8);
-    EXPECT_FLOAT_EQ(object->GetComponent<platform::SphereCollider>()->radius, 1.4f);
+    EXPECT_FLOAT_EQ(object->GetComponent<platform::SphereCollider>()->radius(), 1.4f);
     const auto* enemy = object->GetComponent<Enemy>();
     EXPECT_EQ(enemy->EnemyId(), 2);
     EXPECT_FLOAT_EQ(enemy->moveSpeed, 1.5f);

@@ -123,7 +123,7 @@ protected:
                            bomb->SetActive(false);
                            bomb->layer = layer;
                            auto* collider = bomb->AddComponent<platform::SphereCollider>();
-                           collider->radius = 0.5f;
+                           collider->SetRadius(0.5f);
                            collider->isTrigger = true;
                            bomb->AddComponent<Bomb>();
                            return bomb;

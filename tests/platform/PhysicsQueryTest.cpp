@@ -17,19 +17,19 @@ class PhysicsQuery : public ::testing::Test {
 protected:
     SphereCollider* AddSphere(const char* name, const Vector3& at, float radius, int layer = 0) {
         GameObject* o = scene.CreateGameObject(name);
-        o->transform().localPosition = at;
+        o->transform().SetLocalPosition(at);
         o->layer = layer;
         auto* c = o->AddComponent<SphereCollider>();
-        c->radius = radius;
+        c->SetRadius(radius);
         return c;
     }
 
     BoxCollider* AddBox(const char* name, const Vector3& at, const Vector3& size, float yaw = 0) {
         GameObject* o = scene.CreateGameObject(name);
-        o->transform().localPosition = at;
-        o->transform().localRotation = Quaternion::Yaw(yaw);
+        o->transform().SetLocalPosition(at);
+        o->transform().SetLocalRotation(Quaternion::Yaw(yaw));
         auto* c = o->AddComponent<BoxCollider>();
-        c->size = size;
+        c->SetSize(size);
         return c;
     }
 
@@ -115,11 +115,11 @@ TEST_F(PhysicsQuery, QueriesSeeOnlyActiveEnabledLiveColliders) {
 
 TEST_F(PhysicsQuery, CollidersFollowTheirObjectsScaleAndTurn) {
     GameObject* parent = scene.CreateGameObject("parent");
-    parent->transform().localScale = {2, 2, 2};
+    parent->transform().SetLocalScale({2, 2, 2});
     SphereCollider* ball = AddSphere("ball", {0, 0, 0}, 0.5f);
     ball->gameObject()->SetParent(parent);
-    ball->gameObject()->transform().localPosition = {2, 0, 0};  // at x = 4, radius 1
-    ball->center = {0, 0, 0.5f};                                // at z = 1 in the world
+    ball->gameObject()->transform().SetLocalPosition({2, 0, 0});  // at x = 4, radius 1
+    ball->SetCenter({0, 0, 0.5f});                                // at z = 1 in the world
 
     std::vector<Collider*> out;
     EXPECT_EQ(Physics::OverlapSphere({4, 0, 2.9f}, 1, Physics::kAllLayers, out), 1u);

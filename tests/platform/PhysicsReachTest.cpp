@@ -22,23 +22,23 @@ protected:
         for (int i = 0; i < 24; ++i) {
             const float a = static_cast<float>(i) * 0.2618f;
             GameObject* o = scene.CreateGameObject("Sphere " + std::to_string(i));
-            o->transform().localPosition = {6 * std::sin(a), 0.3f * static_cast<float>(i % 3), 6 * std::cos(a)};
-            o->transform().localScale = Vector3::one() * (0.5f + 0.1f * static_cast<float>(i % 4));
+            o->transform().SetLocalPosition({6 * std::sin(a), 0.3f * static_cast<float>(i % 3), 6 * std::cos(a)});
+            o->transform().SetLocalScale(Vector3::one() * (0.5f + 0.1f * static_cast<float>(i % 4)));
             o->layer = i % 3;
             auto* c = o->AddComponent<SphereCollider>();
-            c->radius = 0.4f + 0.05f * static_cast<float>(i % 5);
+            c->SetRadius(0.4f + 0.05f * static_cast<float>(i % 5));
             c->isTrigger = i % 4 == 0;
             colliders.push_back(c);
         }
         for (int i = 0; i < 8; ++i) {
             GameObject* o = scene.CreateGameObject("Box " + std::to_string(i));
-            o->transform().localPosition = {static_cast<float>(i) * 1.5f - 5, 0, static_cast<float>(i % 3) - 1};
-            o->transform().localRotation =
-                Quaternion::Euler(10.f * static_cast<float>(i), 37.f * static_cast<float>(i), 0);
+            o->transform().SetLocalPosition({static_cast<float>(i) * 1.5f - 5, 0, static_cast<float>(i % 3) - 1});
+            o->transform().SetLocalRotation(
+                Quaternion::Euler(10.f * static_cast<float>(i), 37.f * static_cast<float>(i), 0));
             o->layer = i % 2;
             auto* c = o->AddComponent<BoxCollider>();
-            c->size = {0.3f + 0.2f * static_cast<float>(i % 3), 1, 0.8f};
-            c->center = {0.1f * static_cast<float>(i % 2), 0, 0};
+            c->SetSize({0.3f + 0.2f * static_cast<float>(i % 3), 1, 0.8f});
+            c->SetCenter({0.1f * static_cast<float>(i % 2), 0, 0});
             colliders.push_back(c);
         }
     }

@@ -58,7 +58,7 @@ TEST_F(TweenFixture, MoveReachesItsTargetAndCompletesOnce) {
 
 TEST_F(TweenFixture, WorldAndLocalMovesDifferUnderAMovedParent) {
     GameObject* parent = scene.CreateGameObject("parent");
-    parent->transform().localPosition = {100, 0, 0};
+    parent->transform().SetLocalPosition({100, 0, 0});
     box->SetParent(parent);
     Tween::MoveLocal(box->transform(), {1, 0, 0}, 0.5f);
     Run(0.5f);
@@ -66,13 +66,13 @@ TEST_F(TweenFixture, WorldAndLocalMovesDifferUnderAMovedParent) {
     Tween::Move(box->transform(), {1, 0, 0}, 0.5f);
     Run(0.5f);
     EXPECT_FLOAT_EQ(X(), 1);
-    EXPECT_FLOAT_EQ(box->transform().localPosition.x, -99);
+    EXPECT_FLOAT_EQ(box->transform().localPosition().x, -99);
 }
 
 TEST_F(TweenFixture, DelayWaitsAndTheStartValueIsReadWhenItStarts) {
     Tween::Move(box->transform(), {10, 0, 0}, 1).SetEase(Ease::Linear).SetDelay(0.5f);
     Run(0.25f);
-    box->transform().localPosition = {4, 0, 0};
+    box->transform().SetLocalPosition({4, 0, 0});
     Run(0.25f);
     EXPECT_FLOAT_EQ(X(), 4);
     Run(0.5f);
@@ -119,13 +119,13 @@ TEST_F(TweenFixture, UnscaledTweensRunWhileTheGameIsPaused) {
 TEST_F(TweenFixture, ScaleAndPunchScale) {
     Tween::Scale(box->transform(), {3, 3, 3}, 0.5f);
     Run(0.5f);
-    EXPECT_EQ(box->transform().localScale, (Vector3{3, 3, 3}));
+    EXPECT_EQ(box->transform().localScale(), (Vector3{3, 3, 3}));
 
     Tween::PunchScale(box->transform(), {1, 1, 1}, 1, 10, 1).SetEase(Ease::Linear);
     Run(1.f / 60 * 3);  // the first swing peaks at a twentieth of the run
-    EXPECT_GT(box->transform().localScale.x, 3.5f);
+    EXPECT_GT(box->transform().localScale().x, 3.5f);
     Run(1);
-    EXPECT_EQ(box->transform().localScale, (Vector3{3, 3, 3}));
+    EXPECT_EQ(box->transform().localScale(), (Vector3{3, 3, 3}));
 }
 
 TEST_F(TweenFixture, FadeReadsAndWritesAnyFloatProperty) {

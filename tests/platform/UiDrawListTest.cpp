@@ -111,7 +111,7 @@ TEST_F(UiDrawList, LayoutIsAppliedBeforeCollecting) {
 
 TEST_F(UiDrawList, ScaledPopupReportsItsScale) {
     Image* popup = PanelAt(root(), "popup", {0, 0, 200, 200});
-    popup->transform().localScale = {0.9f, 0.9f, 1};
+    popup->transform().SetLocalScale({0.9f, 0.9f, 1});
     const auto items = Collect();
     EXPECT_FLOAT_EQ(items[0].scale.x, 0.9f);
     EXPECT_FLOAT_EQ(items[0].rect.width, 180);

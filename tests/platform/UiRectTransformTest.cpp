@@ -68,7 +68,7 @@ TEST_F(UiRectTransformHierarchy, ObjectWithoutRectTransformPassesItsParentsRectT
 TEST_F(UiRectTransformHierarchy, LocalScaleShrinksAboutThePivotAndCarriesToChildren) {
     RectTransform* popup = UIFactory::CreateRect(root(), "popup");
     popup->Place({.5f, .5f}, {}, {400, 400});
-    popup->transform().localScale = {0.5f, 0.5f, 1};
+    popup->transform().SetLocalScale({0.5f, 0.5f, 1});
     RectTransform* inner = UIFactory::CreateRect(popup->gameObject(), "inner");
     inner->Stretch(20, 20, 20, 20);
     ExpectRect(popup->GetWorldRect(), {440, 860, 200, 200});

@@ -114,7 +114,7 @@ TEST_F(UiScrollRect, MovesOnlyAlongItsAxes) {
 TEST_F(UiScrollRect, ScaledToNothingItLeavesTheContentAlone) {
     scroll->SetVerticalNormalizedPosition(0.5f);
     const Vector2 before = scroll->content->anchoredPosition;
-    scroll->transform().localScale = {0, 0, 1};  // a pop-up at the start of its scale-in
+    scroll->transform().SetLocalScale({0, 0, 1});  // a pop-up at the start of its scale-in
     scene.RunFrames(2);
     EXPECT_EQ(scroll->content->anchoredPosition, before);
     EXPECT_FALSE(std::isnan(scroll->content->anchoredPosition.y));

@@ -12,7 +12,7 @@ const Vector2 kViewport{1080, 1920};
 class WorldCamera : public ::testing::Test {
 protected:
     WorldCamera() : camera(scene.CreateGameObject("camera")->AddComponent<Camera>()) {
-        camera->transform().localPosition = {3, 20, -2};
+        camera->transform().SetLocalPosition({3, 20, -2});
         camera->orthographicSize = 8;
     }
 

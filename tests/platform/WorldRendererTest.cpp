@@ -44,9 +44,9 @@ TEST_F(WorldRenderer, AllListsLiveShapesInSortingThenEnableOrder) {
 
 TEST_F(WorldRenderer, LocalPointsFollowTheObjectsPositionYawAndScale) {
     ShapeRenderer* s = AddShape("line", 0);
-    s->transform().localPosition = {10, 0, 5};
-    s->transform().localRotation = Quaternion::Yaw(90);
-    s->transform().localScale = {2, 2, 2};
+    s->transform().SetLocalPosition({10, 0, 5});
+    s->transform().SetLocalRotation(Quaternion::Yaw(90));
+    s->transform().SetLocalScale({2, 2, 2});
     Vector3 p = s->ToWorld({0, 1});  // one unit up the screen, locally
     EXPECT_NEAR(p.x, 12, 1e-5f);
     EXPECT_NEAR(p.z, 5, 1e-5f);

@@ -65,7 +65,7 @@ TEST_F(GameHostRenderTest, WorldCircleSitsWhereTheCameraLooksWithZUpTheScreen) {
     centre->color = Color::red();
     centre->radius = 1;
     auto* high = scene->CreateGameObject("High")->AddComponent<ShapeRenderer>();
-    high->transform().localPosition = {0, 0, 3};
+    high->transform().SetLocalPosition({0, 0, 3});
     high->color = Color::green();
     high->radius = 0.5f;
 
@@ -106,7 +106,7 @@ TEST_F(GameHostRenderTest, WorldPolygonsAndRectanglesFillAllOfTheirArea) {
     square->color = Color::red();
     auto* triangle = scene->CreateGameObject("Triangle")->AddComponent<ShapeRenderer>();
     triangle->kind = ShapeRenderer::Kind::Polygon;
-    triangle->transform().localPosition = {0, 0, 3};
+    triangle->transform().SetLocalPosition({0, 0, 3});
     triangle->points = {{-1, -0.5f}, {1, -0.5f}, {0, 0.5f}};
     triangle->color = Color::green();
     for (const Vector2 corner :

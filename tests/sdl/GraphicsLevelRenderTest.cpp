@@ -40,7 +40,7 @@ protected:
             ring->color = Color::white();
         }
         shadow = scene->CreateGameObject("Shadow")->AddComponent<ShapeRenderer>();
-        shadow->transform().localPosition = {2, 0, 3.5f};
+        shadow->transform().SetLocalPosition({2, 0, 3.5f});
         shadow->radius = 0.8f;
         shadow->color = Color::black();
         shadow->isShadow = true;

@@ -98,11 +98,11 @@ TEST_F(AnimateFXTest, PlayOnAShownPlayerChangesNothingWhilePlayRestartStartsOver
     scene.Tick(0.5f);
     fx->Play();
     EXPECT_NEAR(fx->timeSinceStart, 0.5f, 1e-4f);
-    EXPECT_NEAR(fx->transform().localScale.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(fx->transform().localScale().x, 1.5f, 1e-4f);
 
     fx->PlayRestart();
     EXPECT_FLOAT_EQ(fx->timeSinceStart, 0.0f);
-    EXPECT_FLOAT_EQ(fx->transform().localScale.x, 1.0f);  // the initial state at once
+    EXPECT_FLOAT_EQ(fx->transform().localScale().x, 1.0f);  // the initial state at once
 }
 
 TEST_F(AnimateFXTest, RestartStartsOverAtTheNextFrameWithoutTouchingTheState) {
@@ -112,9 +112,9 @@ TEST_F(AnimateFXTest, RestartStartsOverAtTheNextFrameWithoutTouchingTheState) {
     fx->gameObject()->SetActive(true);
     scene.Tick(0.5f);
     fx->Restart();
-    EXPECT_NEAR(fx->transform().localScale.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(fx->transform().localScale().x, 1.5f, 1e-4f);
     scene.RunFrames(1);
-    EXPECT_NEAR(fx->transform().localScale.x, 1.0f + kFrame, 1e-4f);
+    EXPECT_NEAR(fx->transform().localScale().x, 1.0f + kFrame, 1e-4f);
 }
 
 TEST_F(AnimateFXTest, PlayRestartOfAScaleOnlyPlayerLeavesTheOpacity) {
@@ -126,7 +126,7 @@ TEST_F(AnimateFXTest, PlayRestartOfAScaleOnlyPlayerLeavesTheOpacity) {
     scene.Tick(0.5f);
     fx->PlayRestart();
     EXPECT_FLOAT_EQ(Alpha(fx), 0.3f);
-    EXPECT_FLOAT_EQ(fx->transform().localScale.y, 0.0f);
+    EXPECT_FLOAT_EQ(fx->transform().localScale().y, 0.0f);
 }
 
 TEST_F(AnimateFXTest, HidingAndShowingRestartsTheEffect) {
@@ -168,7 +168,7 @@ TEST_F(AnimateFXTest, TurnsSteadilyOrByItsCurve) {
     curved->gameObject()->SetActive(true);
     scene.Tick(0.5f);
     const auto zDegrees = [](const AnimateFX* fx) {
-        const platform::Vector3 right = fx->transform().localRotation * platform::Vector3::right();
+        const platform::Vector3 right = fx->transform().localRotation() * platform::Vector3::right();
         return std::atan2(right.y, right.x) / platform::Quaternion::kDegToRad;
     };
     EXPECT_NEAR(zDegrees(steady), 45.0f, 0.01f);
@@ -269,7 +269,7 @@ TEST_F(EffectPresetsTest, APresetAppliesToAPlayer) {
     static_cast<AnimateFXSettings&>(*fx) = presets->at("Pop");
     object->SetActive(true);
     EXPECT_FLOAT_EQ(fx->timeScale, 3.0f);
-    EXPECT_FLOAT_EQ(fx->transform().localScale.z, 2.0f);
+    EXPECT_FLOAT_EQ(fx->transform().localScale().z, 2.0f);
 }
 
 TEST_F(EffectPresetsTest, FaultsNameTheFileAndTheKey) {

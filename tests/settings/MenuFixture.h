@@ -72,7 +72,7 @@ protected:
         events->KeyDown(platform::Key::Back);
         scene.RunFrames(1);
     }
-    float CameraHeight() const { return camera->transform().localPosition.z; }
+    float CameraHeight() const { return camera->transform().localPosition().z; }
 };
 
 // The bottom bar built over the whole canvas, after its first frame.

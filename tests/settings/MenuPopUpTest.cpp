@@ -37,13 +37,13 @@ protected:
 TEST_F(MenuPopUpTest, AShownPopUpGrowsToItsCustomScaleAndFadesIn) {
     PopUpAnimationManager::ShowPanel(*popup, true, 0.8f, 0.9f);
     EXPECT_TRUE(popup->activeSelf());
-    EXPECT_EQ(popup->transform().localScale.x, 0);
+    EXPECT_EQ(popup->transform().localScale().x, 0);
     EXPECT_EQ(group->alpha, 0);
     EXPECT_EQ(shade->color.a, 0);  // a dark shade starts from transparent
     scene.Tick(kLongerThanAPopUp);
-    EXPECT_FLOAT_EQ(popup->transform().localScale.x, 0.9f);
-    EXPECT_FLOAT_EQ(popup->transform().localScale.y, 0.9f);
-    EXPECT_EQ(popup->transform().localScale.z, 1);
+    EXPECT_FLOAT_EQ(popup->transform().localScale().x, 0.9f);
+    EXPECT_FLOAT_EQ(popup->transform().localScale().y, 0.9f);
+    EXPECT_EQ(popup->transform().localScale().z, 1);
     EXPECT_FLOAT_EQ(group->alpha, 1);
     EXPECT_FLOAT_EQ(shade->color.a, 0.8f);
 }
@@ -66,7 +66,7 @@ TEST_F(MenuPopUpTest, AHiddenPopUpIsSwitchedOffWhenItHasShrunk) {
     scene.Tick(kLongerThanAPopUp);
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(popup->transform().localScale.x, 0);
+    EXPECT_EQ(popup->transform().localScale().x, 0);
     EXPECT_EQ(group->alpha, 0);
 }
 
@@ -79,7 +79,7 @@ TEST_F(MenuPopUpTest, ShowingAPopUpWhileItHidesKeepsItShown) {
     scene.Tick(kLongerThanAPopUp * 2);
     EXPECT_TRUE(popup->activeSelf());
     EXPECT_EQ(completed, 0);
-    EXPECT_FLOAT_EQ(popup->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(popup->transform().localScale().x, 1);
 }
 
 TEST(MenuSlideAnimation, SlidesInFromItsOffsetEachTimeItIsShownAndBackOnReverse) {

@@ -72,10 +72,10 @@ TEST_F(MenuTabGroupTest, TappingATabSwitchesToItAndGrowsIt) {
     EXPECT_EQ(group->selectedTab, tabs[2]);
     EXPECT_EQ(ShownPages(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(TakeJournal(), (Journal{"0.deselected", "2.selected"}));
-    EXPECT_FLOAT_EQ(tabs[2]->transform().localScale.x, group->tweenScaleFrom);
+    EXPECT_FLOAT_EQ(tabs[2]->transform().localScale().x, group->tweenScaleFrom);
     scene.Tick(0.6f);
-    EXPECT_FLOAT_EQ(tabs[2]->transform().localScale.x, group->tweenScaleTo);
-    EXPECT_FLOAT_EQ(tabs[0]->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(tabs[2]->transform().localScale().x, group->tweenScaleTo);
+    EXPECT_FLOAT_EQ(tabs[0]->transform().localScale().x, 1);
 }
 
 TEST_F(MenuTabGroupTest, TappingTheOpenTabOfAPlainGroupKeepsItOpen) {

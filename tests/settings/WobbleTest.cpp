@@ -28,11 +28,11 @@ TEST(Wobble, FloatsOnThreePhaseShiftedSinesAndDrawsAWholeOffset) {
     b->offset = 2;
     scene.Tick(1.0f);
     const double phase = platform::Time::time * 2;
-    const platform::Vector3 p = a->transform().localPosition;
+    const platform::Vector3 p = a->transform().localPosition();
     EXPECT_NEAR(p.x, 0.5 * std::sin(phase), 1e-4);
     EXPECT_NEAR(p.y, 0.5 * std::cos(phase), 1e-4);
     EXPECT_NEAR(p.z, -0.5 * std::sin(phase), 1e-4);
-    EXPECT_GT((a->transform().localPosition - b->transform().localPosition).magnitude(), 0.1f);
+    EXPECT_GT((a->transform().localPosition() - b->transform().localPosition()).magnitude(), 0.1f);
 }
 
 }  // namespace

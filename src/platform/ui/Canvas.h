@@ -16,7 +16,7 @@
 //   (0, 0) its top-left and (1, 1) its bottom-right corner. The anchor reference point is the point
 //   between the anchor corners given by the pivot; anchoredPosition is the pivot's offset from it
 //   (+y moves down); sizeDelta is the size beyond the anchors' span, so with equal anchors it is the
-//   size itself. The object's Transform::localScale scales the rectangle about its pivot and is
+//   size itself. The object's Transform::localScale() scales the rectangle about its pivot and is
 //   inherited by children (pop-up scale animations); position and rotation of the Transform are not
 //   used by the UI.
 // * An object with a Canvas is the root of its tree: its rectangle is the full reference canvas.

@@ -30,7 +30,7 @@ RectSpace RectTransform::SpaceIn(const RectSpace& parent) const {
     const Vector2 span = Mul(parent.size, anchorMax) - anchorFrom;
     const Vector2 size = span + sizeDelta;
     const Vector2 pivotInParent = anchorFrom + Mul(span, pivot) + anchoredPosition;
-    const Vector2 scale{transform().localScale.x, transform().localScale.y};
+    const Vector2 scale{transform().localScale().x, transform().localScale().y};
     const Vector2 topLeft = pivotInParent - Mul(Mul(size, pivot), scale);
     return {parent.ToWorld(topLeft), Mul(parent.scale, scale), size};
 }
