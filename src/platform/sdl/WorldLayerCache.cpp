@@ -33,9 +33,7 @@ void WorldLayerCache::ShapeKey::Take(const ShapeRenderer& s) {
     radius = s.radius;
     thickness = s.thickness;
     size = s.size;
-    position = s.transform().position();
-    rotation = s.transform().rotation();
-    lossyScale = s.transform().lossyScale();
+    worldVersion = s.transform().worldVersion();
     points.assign(s.points.begin(), s.points.end());  // keeps its room: no allocation once grown
     icon.assign(s.icon);
 }
@@ -43,8 +41,7 @@ void WorldLayerCache::ShapeKey::Take(const ShapeRenderer& s) {
 bool WorldLayerCache::ShapeKey::Same(const ShapeRenderer& s) const {
     return shape == &s && kind == s.kind && filled == s.filled && isShadow == s.isShadow && SameBits(color, s.color) &&
            SameBits(radius, s.radius) && SameBits(thickness, s.thickness) && SameBits(size, s.size) &&
-           SameBits(position, s.transform().position()) && SameBits(rotation, s.transform().rotation()) &&
-           SameBits(lossyScale, s.transform().lossyScale()) && SamePoints(points, s.points) && icon == s.icon;
+           worldVersion == s.transform().worldVersion() && SamePoints(points, s.points) && icon == s.icon;
 }
 
 bool WorldLayerCache::SameView(const View& a, const View& b) {

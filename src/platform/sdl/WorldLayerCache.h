@@ -2,11 +2,11 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/Color.h"
-#include "platform/Quaternion.h"
 #include "platform/ShapeRenderer.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
@@ -57,9 +57,7 @@ private:
         float radius = 0;
         float thickness = 0;
         Vector2 size;
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 lossyScale;
+        uint64_t worldVersion = 0;  // of its transform: moved, turned or scaled, itself or by a parent
         std::vector<Vector2> points;
         std::string icon;
         void Take(const ShapeRenderer& s);
