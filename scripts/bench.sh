@@ -78,25 +78,29 @@ if [[ -x "$build/ringward-sim" ]]; then
   done
 fi
 
-# The window at 1080x1920, with each renderer ("auto" draws in software on a display without GPU drawing,
-# such as xvfb's): cold start to the first drawn frame (the whole process: start, one frame, save and
-# exit), and the peak resident memory of 600 paced frames through boot into the battle.
+# The window at 1080x1920 with each renderer, and at the default 540x960 as chosen ("auto" draws in
+# software on a display without GPU drawing, such as xvfb's, up to a million pixels): cold start to the
+# first drawn frame (the whole process: start, one frame, save and exit), and the peak resident memory of
+# 600 paced frames through boot into the battle.
 if [[ -x "$build/ringward" ]] && have_display; then
   echo "running ringward (window)" >&2
-  for renderer in auto accelerated software; do
+  for config in "1080 1920 auto" "1080 1920 accelerated" "1080 1920 software" "540 960 auto"; do
+    read -r width height renderer <<<"$config"
+    label="ringward window ${width}x$height ($renderer)"
     for i in 1 2 3; do
       rm -rf "$work/start-data"
-      /usr/bin/time -f '%e' -o "$work/start.time" "$build/ringward" --width 1080 --height 1920 \
+      /usr/bin/time -f '%e' -o "$work/start.time" "$build/ringward" --width "$width" --height "$height" \
         --renderer "$renderer" --data-dir "$work/start-data" --frames 1 >/dev/null 2>&1
       awk '{print $1 * 1000}' "$work/start.time"
     done | median >"$work/start.ms"
-    row "ringward window ($renderer) cold start to first frame" "$(cat "$work/start.ms")" "ms"
+    row "$label cold start to first frame" "$(cat "$work/start.ms")" "ms"
     rm -rf "$work/rss"
-    /usr/bin/time -f '%M %e' -o "$work/rss.time" "$build/ringward" --width 1080 --height 1920 --renderer "$renderer" \
-      --data-dir "$work/rss" --frames 600 --press "Accept@60" --press "Start Button@200" >/dev/null 2>&1
+    /usr/bin/time -f '%M %e' -o "$work/rss.time" "$build/ringward" --width "$width" --height "$height" \
+      --renderer "$renderer" --data-dir "$work/rss" --frames 600 --press "Accept@60" --press "Start Button@200" \
+      >/dev/null 2>&1
     read -r kb seconds <"$work/rss.time"
-    row "ringward window ($renderer) 600 frames peak RSS" "$(awk -v k="$kb" 'BEGIN {printf "%.1f", k / 1024}')" "MB"
-    row "ringward window ($renderer) 600 frames wall" "$seconds" "s"
+    row "$label 600 frames peak RSS" "$(awk -v k="$kb" 'BEGIN {printf "%.1f", k / 1024}')" "MB"
+    row "$label 600 frames wall" "$seconds" "s"
   done
 fi
 

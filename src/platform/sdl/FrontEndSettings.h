@@ -17,7 +17,8 @@ struct FrontEndSettings {
     int targetFrameRate = 60;
     bool vsync = true;
     // "accelerated" (the GPU through SDL's GL renderer), "software" (SDL's own, on one core), or "auto":
-    // accelerated unless the display has no GPU drawing to give (see OffersGpuDrawing).
+    // accelerated unless the display has no GPU drawing to give (see OffersGpuDrawing) and the window is
+    // small enough for the software renderer to keep the frame rate.
     std::string renderer = "auto";
     std::string fontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::string fontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";

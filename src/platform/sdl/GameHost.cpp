@@ -136,10 +136,19 @@ bool GameHost::OpenWindow() {
     return true;
 }
 
+bool GameHost::SoftwareSuitsTheWindow() const {
+    // SDL's software renderer keeps 60 frames a second on one core up to about this many pixels (the
+    // default window has half as many); a bigger window is drawn faster by a CPU-drawn GL on all of them.
+    constexpr int64_t kMostPixels = 1'000'000;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return static_cast<int64_t>(width) * height <= kMostPixels;
+}
+
 bool GameHost::OpenRenderer() {
     // A screenshot is drawn in software so that it looks the same on every machine.
     bool software = options_.softwareRenderer || !options_.screenshot.empty() || settings_.renderer == "software";
-    if (!software && settings_.renderer == "auto" && !OffersGpuDrawing(window_)) {
+    if (!software && settings_.renderer == "auto" && SoftwareSuitsTheWindow() && !OffersGpuDrawing(window_)) {
         Log::Info(
             "The display offers no GPU drawing: drawing in software (\"renderer\": \"accelerated\" in the "
             "window settings uses its GL all the same)");

@@ -107,6 +107,8 @@ private:
 
     bool OpenWindow();
     bool OpenRenderer();
+    // For "auto" on a display without GPU drawing: whether the window is small enough for SDL's renderer.
+    bool SoftwareSuitsTheWindow() const;
     void OpenSound();
     void UpdateMapping();
     // What a frame does before drawing: the letterbox, the canvases' scale and the UI draw list.
