@@ -29,6 +29,26 @@ public:
         e.version = ++lastVersion_;
     }
 
+    // For kinds that keep their place in the list themselves (`registrySlot_`) and whose order is restored
+    // from something else when read: removal moves the last item into the gap, so a battle's hundreds of
+    // recycled shapes leave in constant time.
+    static void AddUnordered(const Scene* scene, T* item) {
+        SceneEntry& e = Entry(scene);
+        item->registrySlot_ = e.items.size();
+        e.items.push_back(item);
+        e.version = ++lastVersion_;
+    }
+
+    static void RemoveUnordered(const Scene* scene, T* item) {
+        SceneEntry& e = Entry(scene);
+        const size_t slot = item->registrySlot_;
+        if (slot >= e.items.size() || e.items[slot] != item) return;
+        e.items[slot] = e.items.back();
+        e.items[slot]->registrySlot_ = slot;
+        e.items.pop_back();
+        e.version = ++lastVersion_;
+    }
+
     // Changes whenever the scene's list changes; unique across scenes and lists, so that whatever was
     // derived from one list is never mistaken for another's. 0: the scene has no list.
     static uint64_t Version(const Scene* scene) {

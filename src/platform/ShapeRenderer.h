@@ -38,6 +38,13 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    template <typename T>
+    friend class SceneRegistry;
+    size_t registrySlot_ = 0;
+    uint64_t enabledAt_ = 0;  // when it was last enabled: the order among equal sortingOrders
+    static inline uint64_t lastEnabled_ = 0;
 };
 
 }  // namespace rw::platform
