@@ -8,6 +8,16 @@ namespace rw::platform {
 
 class Scene;
 
+// Puts `item` after every item of `out` whose sortingOrder is not higher: filled one by one, `out` ends up
+// sorted by sortingOrder, arrival order among equals, without the scratch buffer std::stable_sort
+// allocates (the lists arrive nearly sorted).
+template <typename T>
+void InsertInDrawOrder(std::vector<T*>& out, T* item) {
+    auto at = out.end();
+    while (at != out.begin() && (*(at - 1))->sortingOrder > item->sortingOrder) --at;
+    out.insert(at, item);
+}
+
 // The live (enabled) components of one kind, per scene, in the order they were enabled. Components
 // add themselves in OnEnable and remove themselves in OnDisable, so the lists keep their capacity and
 // a battle that recycles pooled objects does not allocate.
@@ -66,15 +76,10 @@ public:
         return kNone;
     }
 
-    // Fills `out` ordered by sortingOrder, enable order among equals. Insertion sort: stable without
-    // the scratch buffer std::stable_sort allocates, and the lists arrive nearly sorted.
+    // Fills `out` ordered by sortingOrder, enable order among equals.
     static void CopyInDrawOrder(const Scene* scene, std::vector<T*>& out) {
         out.clear();
-        for (T* item : Items(scene)) {
-            auto at = out.end();
-            while (at != out.begin() && (*(at - 1))->sortingOrder > item->sortingOrder) --at;
-            out.insert(at, item);
-        }
+        for (T* item : Items(scene)) InsertInDrawOrder(out, item);
     }
 
 private:

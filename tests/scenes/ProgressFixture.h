@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "TempDir.h"
 #include "core/PlayerData.h"
 #include "core/PlayerDataHolder.h"
 #include "platform/App.h"
@@ -14,7 +15,6 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneManager.h"
-#include "TempDir.h"
 #include "platform/Time.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -68,6 +68,17 @@ protected:
     }
 
     void EnterBattle() { scenes.LoadScene(std::string(kBattleSceneName)); }
+
+    // Leaves the game (which saves it) and goes back to the boot screen, past the terms, until it offers a
+    // new game over the saved one; false when it never does.
+    bool ReturnToBootWithASave() {
+        services->app().SetFocus(false);  // leaving saves: now there is a game to lose
+        services->app().SetFocus(true);
+        scenes.LoadScene(std::string(BootScene::kName));
+        Run(0.5f);
+        if (Shown("Terms Popup")) Tap("Accept");
+        return RunUntil([this] { return Shown("New Game Button"); }, 60);
+    }
 
     void Run(float seconds) {
         const int frames = static_cast<int>(std::lround(seconds / platform::Time::fixedStep));

@@ -103,12 +103,7 @@ TEST_P(LocalizedTextFitTest, TheNewGameQuestion) {
     StartIn(GetParam());
     EnterBattle();
     Run(1);
-    services->app().SetFocus(false);  // leaving saves: now there is a game to lose
-    services->app().SetFocus(true);
-    scenes.LoadScene(std::string(BootScene::kName));
-    Run(0.5f);
-    if (Shown("Terms Popup")) Press("Accept");
-    ASSERT_TRUE(RunUntil([this] { return Shown("New Game Button"); }, 60));
+    ASSERT_TRUE(ReturnToBootWithASave());
     Press("New Game Button");
     Check("new game question");
 }

@@ -90,12 +90,7 @@ TEST_F(ScreenLayoutTest, TheNewGameQuestion) {
     StartProgram();
     EnterBattle();
     Run(1);
-    services->app().SetFocus(false);  // leaving saves: now there is a game to lose
-    services->app().SetFocus(true);
-    scenes.LoadScene(std::string(BootScene::kName));
-    Run(0.5f);
-    if (Shown("Terms Popup")) Tap("Accept");
-    ASSERT_TRUE(RunUntil([this] { return Shown("New Game Button"); }, 60));
+    ASSERT_TRUE(ReturnToBootWithASave());
     Tap("New Game Button");
     Check("new game question");
 }

@@ -221,9 +221,11 @@ void GameHost::Prepare(const Scene* scene) {
     UpdateMapping();
     if (!scene) return;
     Canvas::SortedCanvases(*scene, canvases_);
-    for (Canvas* canvas : canvases_) canvas->scaleFactor = box_.scale;
     drawList_.clear();
-    Canvas::CollectSceneDrawList(*scene, drawList_);
+    for (Canvas* canvas : canvases_) {
+        canvas->scaleFactor = box_.scale;
+        canvas->CollectDrawList(drawList_);
+    }
 }
 
 void GameHost::Render(const Scene* scene) {

@@ -61,11 +61,12 @@ SDL_Texture* WorldDrawer::Target(int width, int height) {
 
 void WorldDrawer::DrawArea(const Scene& scene, const Camera* camera, const SDL_FRect& area) {
     const Vector2 viewport{area.w, area.h};
-    if (!camera || camera->PixelsPerUnit(viewport) <= 0) {
+    const float pixelsPerUnit = camera ? camera->PixelsPerUnit(viewport) : 0;
+    if (pixelsPerUnit <= 0) {
         painter_.FillRect(area, camera ? camera->backgroundColor : Theme::background);
         return;
     }
-    const View view{camera, viewport, {area.x, area.y}, camera->PixelsPerUnit(viewport)};
+    const View view{camera, viewport, {area.x, area.y}, pixelsPerUnit};
     const bool shadows = QualitySettings::shadows != QualitySettings::ShadowQuality::Disable;
     ShapeRenderer::All(&scene, shapes_);
     for (size_t i = DrawKeptLayer(view, area, shadows); i < shapes_.size(); ++i) {

@@ -58,28 +58,24 @@ size_t WorldLayerCache::Plan(const std::vector<ShapeRenderer*>& shapes, const Vi
         const size_t n = std::min(shapes.size(), keys_.size());
         while (same < n && keys_[same].Same(*shapes[same])) ++same;
     }
-    if (keys_.size() < shapes.size()) keys_.resize(shapes.size());
+    keys_.resize(shapes.size());  // the first `same` are this frame's already
     for (size_t i = same; i < shapes.size(); ++i) keys_[i].Take(*shapes[i]);
-    keys_.resize(shapes.size());
     view_ = view;
     haveView_ = true;
 
     ++framesSinceDrawn_;
-    if (kept_ > 0 && same >= kept_ && !(same > kept_ && framesSinceDrawn_ >= kFramesBeforeGrowing)) {
-        planned_ = kept_;
+    const bool stillGood = kept_ > 0 && same >= kept_;
+    const bool grown = same > kept_ && framesSinceDrawn_ >= kFramesBeforeGrowing;
+    if (stillGood && !grown) {
         needsDrawing_ = false;
-        return planned_;
+        return kept_;
     }
     // The image no longer matches, or a longer run has stood long enough: draw it afresh over what held
     // still since the last frame.
-    kept_ = 0;
-    planned_ = same;
-    needsDrawing_ = planned_ > 0;
-    if (needsDrawing_) {
-        kept_ = planned_;
-        framesSinceDrawn_ = 0;
-    }
-    return planned_;
+    kept_ = same;
+    needsDrawing_ = kept_ > 0;
+    if (needsDrawing_) framesSinceDrawn_ = 0;
+    return kept_;
 }
 
 SDL_Texture* WorldLayerCache::Image(SDL_Renderer* renderer, int width, int height) {
@@ -95,13 +91,12 @@ SDL_Texture* WorldLayerCache::Image(SDL_Renderer* renderer, int width, int heigh
     height_ = height;
     // Opaque (the background fills it first): it replaces what lies under it.
     if (image_) SDL_SetTextureBlendMode(image_, SDL_BLENDMODE_NONE);
-    needsDrawing_ = needsDrawing_ || planned_ > 0;
+    needsDrawing_ = needsDrawing_ || kept_ > 0;
     return image_;
 }
 
 void WorldLayerCache::Forget() {
     kept_ = 0;
-    planned_ = 0;
     needsDrawing_ = false;
 }
 

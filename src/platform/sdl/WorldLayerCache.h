@@ -72,8 +72,7 @@ private:
     std::vector<ShapeKey> keys_;  // last frame's shapes, in drawing order
     View view_;
     bool haveView_ = false;
-    size_t kept_ = 0;  // shapes the image holds; 0: no image
-    size_t planned_ = 0;
+    size_t kept_ = 0;  // shapes the image holds (or is to hold, while it needs drawing); 0: no image
     bool needsDrawing_ = false;
     int framesSinceDrawn_ = 0;
     SDL_Texture* image_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Scene.h"
+#include "platform/SceneRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -132,14 +133,10 @@ Canvas::~Canvas() { std::erase(LiveCanvases(), this); }
 
 void Canvas::SortedCanvases(const Scene& scene, std::vector<Canvas*>& out) {
     out.clear();
-    // Insertion sort: stable without the buffer std::stable_sort allocates; a few dozen canvases.
     for (Canvas* c : LiveCanvases()) {
-        if (c->scene() != &scene || c->IsDestroyed() || !c->enabled() || !c->gameObject()->activeInHierarchy()) {
-            continue;
+        if (c->scene() == &scene && !c->IsDestroyed() && c->enabled() && c->gameObject()->activeInHierarchy()) {
+            InsertInDrawOrder(out, c);
         }
-        auto at = out.end();
-        while (at != out.begin() && (*(at - 1))->sortingOrder > c->sortingOrder) --at;
-        out.insert(at, c);
     }
 }
 

@@ -67,9 +67,9 @@ const LayoutRebuilder::Plan& LayoutRebuilder::PlanFor(GameObject& root) {
     plan->groups = groups, plan->fitters = fitters, plan->hierarchy = hierarchy;
     // Sizes from the leaves up: every deeper group is measured before the group that holds it.
     Collect(root, plan->up);
+    plan->down = plan->up;  // assigned into kept room
     StableSort(plan->up, [](const Step& a, const Step& b) { return a.depth > b.depth; });
     // Placement from the root down; on one object the fitter sizes it before its group places the children.
-    Collect(root, plan->down);
     StableSort(plan->down, [](const Step& a, const Step& b) {
         if (a.depth != b.depth) return a.depth < b.depth;
         return dynamic_cast<ContentSizeFitter*>(a.component) && !dynamic_cast<ContentSizeFitter*>(b.component);
